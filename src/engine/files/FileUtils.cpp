@@ -1,6 +1,7 @@
 #include "engine/files/FileUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/KeyValueStore.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,18 @@ namespace vela2d {
 void FileUtils::setWritablePath(std::string folder)
 {
     writablePath = folder.ends_with('/') ? std::move(folder) : folder + '/';
+}
+
+std::string FileUtils::writablePathFor(const std::string& name) const
+{
+    const auto isForbidden = [](const std::filesystem::path& segment) {
+        return segment == ".." || segment.native().starts_with(KeyValueStore::kFileName);
+    };
+    const std::filesystem::path path(name);
+    if (name.empty() || name.find('\0') != std::string::npos || path.is_absolute() ||
+        std::any_of(path.begin(), path.end(), isForbidden))
+        return {};
+    return writablePath + name;
 }
 
 void FileUtils::addSearchPath(const std::string& folder)

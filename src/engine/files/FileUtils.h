@@ -19,6 +19,10 @@ public:
     /// Ends with a slash.
     const std::string& getWritablePath() const { return writablePath; }
 
+    /// Where a file may be written whose name came from outside. Empty for a name that is empty or absolute, has a ".."
+    /// segment, or belongs to the key-value store.
+    std::string writablePathFor(const std::string& name) const;
+
     /// Adding a folder again changes nothing.
     void addSearchPath(const std::string& folder);
 

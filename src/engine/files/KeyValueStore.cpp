@@ -20,7 +20,7 @@ constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = 
 KeyValueStore::KeyValueStore() : database(nullptr, sqlite3_close)
 {
     const std::string& folder = FileUtils::getInstance()->getWritablePath();
-    const std::string path = folder + "store.sqlite";
+    const std::string path = folder + kFileName;
     int result = folder.empty() ? SQLITE_CANTOPEN : open(path);
     if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
         log("{} is damaged: starting a new one", path);

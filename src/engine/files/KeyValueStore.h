@@ -14,6 +14,9 @@ namespace vela2d {
 /// returns. Where the writable folder cannot hold the store, values last until the game ends. Main thread only.
 class KeyValueStore : public Singleton<KeyValueStore> {
 public:
+    /// In the writable folder, beside a few files whose names begin with it.
+    static constexpr const char* kFileName = "store.sqlite";
+
     KeyValueStore();
 
     std::optional<std::string> find(std::string_view key) const;

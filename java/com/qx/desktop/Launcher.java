@@ -1,0 +1,17 @@
+package com.qx.desktop;
+
+import com.qx.sysfunc.SysFunc;
+
+/** Stands where a television box has the application's activity: it loads the game and lends it the main thread. */
+public final class Launcher {
+    private Launcher() {}
+
+    public static void main(String[] arguments) {
+        System.loadLibrary("pelliquo");
+        new SysFunc().Register();
+        System.exit(run(arguments));
+    }
+
+    /** Plays until the player quits, and gives the process's exit status. */
+    private static native int run(String[] arguments);
+}
