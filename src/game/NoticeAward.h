@@ -28,6 +28,9 @@ struct NoticeAward {
     std::string text1;
     std::string text2; ///< For a save or load, the player record.
     int lastValue = 0;
+
+    /// Of a save or load.
+    bool succeeded() const { return value3 == 0; }
 };
 
 namespace quxanta {

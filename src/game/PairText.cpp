@@ -1,12 +1,46 @@
 #include "game/PairText.h"
 
+#include "platform/StringUtils.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+using vela2d::StringUtils::stovs;
+
 namespace PairText {
+namespace {
+
+bool readPair(std::string_view piece, Pairs& pairs)
+{
+    const std::vector<std::string> parts = stovs(piece, "=");
+    if (parts.size() != 2)
+        return false;
+    pairs[parts[0]] = parts[1];
+    return true;
+}
+
+bool readTable(std::string_view piece, Tables& tables)
+{
+    std::vector<std::string> parts = stovs(piece, "{");
+    if (parts.size() != 2 || !parts[0].ends_with('=') || !parts[1].ends_with('}'))
+        return false;
+    std::string& name = parts[0];
+    std::string& content = parts[1];
+    name.pop_back();
+    content.pop_back();
+    std::erase_if(content, [](char character) { return character == '[' || character == ']'; });
+
+    Pairs table;
+    if (!std::ranges::all_of(stovs(content, ","), [&](const std::string& pair) { return readPair(pair, table); }))
+        return false;
+    tables[name] = std::move(table);
+    return true;
+}
+
+} // namespace
 
 std::optional<std::string_view> find(std::string_view text, std::string_view key)
 {
@@ -50,6 +84,15 @@ std::string getLuaStrValue(std::string_view text, std::string_view key)
 int getLuaIntValue(std::string_view text, std::string_view key)
 {
     return leadingNumber(find(text, key).value_or(""));
+}
+
+bool getLuaMapStr(std::string_view text, Pairs& plain, Tables& tables)
+{
+    plain.clear();
+    tables.clear();
+    return std::ranges::all_of(stovs(text, ";"), [&](const std::string& piece) {
+        return piece.find('{') == piece.npos ? readPair(piece, plain) : readTable(piece, tables);
+    });
 }
 
 int leadingNumber(std::string_view text)

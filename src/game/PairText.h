@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ void setStringByKey(std::string& text, std::string_view key, std::string_view va
 /// The value without its enclosing single quotes, if it has them; empty when missing.
 std::string getLuaStrValue(std::string_view text, std::string_view key);
 int getLuaIntValue(std::string_view text, std::string_view key);
+
+using Pairs = std::map<std::string, std::string>;
+using Tables = std::map<std::string, Pairs>;
+
+/// Reads every pair, and every table such as "t={[x]=2,y=3}". Stops with false at the first piece that is neither.
+bool getLuaMapStr(std::string_view text, Pairs& plain, Tables& tables);
 
 /// The decimal number that the text begins with, held within the range of an int; 0 when there is none.
 int leadingNumber(std::string_view text);

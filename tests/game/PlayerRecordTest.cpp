@@ -1,0 +1,53 @@
+#include "game/PairText.h"
+#include "game/PlayerGameData.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlayerRecord, EveryFieldHasItsKeyAndPlace)
+{
+    EXPECT_EQ(PlayerGameData().toText(), "sn=0;mny=0;hd=0;hz=0;hs=0;eg=1;ea=0;egd=0;er=0;bw=1;bli=1;ble=1;bt=1;st=0;");
+
+    const PlayerGameData veteran{-1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "0321", 14};
+    const std::string text = "sn=0321;mny=-1;hd=2;hz=3;hs=4;eg=5;ea=6;egd=7;er=8;bw=9;bli=10;ble=11;bt=12;st=14;";
+    EXPECT_EQ(veteran.toText(), text);
+    PlayerGameData read;
+    read.readText(text);
+    EXPECT_EQ(read, veteran);
+}
+
+TEST(PlayerRecord, ReadsWholeKeysOnlyAndKeepsWhatTheTextLacks)
+{
+    PlayerGameData record{.gold = 5, .tamsuLevel = 2, .armorLevel = 3};
+    record.readText("egd=7;last=9;eg=4x;ea=;hd;mny=77");
+    EXPECT_EQ(record, (PlayerGameData{.gold = 77, .tamsuLevel = 2, .gunLevel = 4, .grenadeLevel = 7}));
+}
+
+TEST(PairText, ValuesLoseTheirQuotesAndKeepTheirEqualsSigns)
+{
+    const std::string text = "URL='http://h/p?a=1&b=2';Mode=1;Mode=2;Quote=';Empty=";
+    EXPECT_EQ(PairText::getLuaStrValue(text, "URL"), "http://h/p?a=1&b=2");
+    EXPECT_EQ(PairText::getLuaStrValue(text, "Quote"), "'");
+    EXPECT_EQ(PairText::getLuaStrValue(text, "ode"), "");
+    EXPECT_EQ(PairText::getLuaIntValue(text, "Mode"), 1);
+    EXPECT_EQ(PairText::getLuaIntValue(text, "Empty"), 0);
+}
+
+TEST(PairText, SettingReplacesOrAppendsAWholeKey)
+{
+    std::string text = "egd=1;eg=22;x=";
+    PairText::setStringByKey(text, "eg", "3");
+    PairText::setStringByKey(text, "x", "4");
+    PairText::setStringByKey(text, "g", "5");
+    EXPECT_EQ(text, "egd=1;eg=3;x=4;g=5;");
+}
+
+TEST(PairText, MapsAreReadUpToTheFirstBadPiece)
+{
+    for (const std::string tail : {"", ";", ";b=1=2", ";u{x=1}", ";u={x=1", ";u={x}"}) {
+        PairText::Pairs plain{{"old", "1"}};
+        PairText::Tables tables;
+        EXPECT_EQ(PairText::getLuaMapStr("a=1;t={[x]=2,y=3}" + tail, plain, tables), tail.empty()) << tail;
+        EXPECT_EQ(plain, (PairText::Pairs{{"a", "1"}}));
+        EXPECT_EQ(tables, (PairText::Tables{{"t", {{"x", "2"}, {"y", "3"}}}}));
+    }
+}
