@@ -12,7 +12,10 @@ namespace vela2d {
 /// capture `this`. A callback may cancel or schedule any timer, its own too.
 class Timers {
 public:
+    struct StartHeld {};
+
     Timers() = default;
+    explicit Timers(StartHeld) : held(true) {}
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
     ~Timers() { cancelAll(); }

@@ -1,0 +1,78 @@
+#include "engine/input/EventDispatcher.h"
+
+#include "engine/widgets/Panel.h"
+
+#include <ranges>
+
+namespace vela2d {
+namespace {
+
+/// More than this are a stall's backlog, which the player no longer means.
+constexpr std::size_t kMostWaitingKeys = 16;
+
+/// The front-most widget that takes touches at a point.
+Widget* widgetAt(const Node& parent, Vec2 point)
+{
+    for (const NodePtr& child : parent.getChildren() | std::views::reverse) {
+        const auto* panel = dynamic_cast<Panel*>(child.get());
+        if (!child->isVisible() || (panel && panel->isClippingEnabled() && !panel->hitTest(point)))
+            continue;
+        if (Widget* inner = widgetAt(*child, point))
+            return inner;
+        auto* widget = dynamic_cast<Widget*>(child.get());
+        if (widget && widget->isTouchEnabled() && widget->isEnabled() && widget->hitTest(point))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void EventDispatcher::addKeyboardListener(const std::shared_ptr<KeyboardListener>& listener)
+{
+    std::erase_if(listeners, [](const auto& known) { return known.expired(); });
+    listeners.push_back(listener);
+}
+
+void EventDispatcher::postKey(KeyCode key)
+{
+    if (queue.size() < kMostWaitingKeys)
+        queue.push_back(key);
+}
+
+void EventDispatcher::dispatch(const Node* scene)
+{
+    while (!queue.empty()) {
+        const auto event = queue.front();
+        queue.pop_front();
+        if (const auto* key = std::get_if<KeyCode>(&event))
+            return dispatchKey(*key);
+        const Touch touch = std::get<Touch>(event);
+        dispatchTouch(scene, touch);
+        if (touch.type == TouchEventType::Ended)
+            return;
+    }
+}
+
+void EventDispatcher::dispatchKey(KeyCode key)
+{
+    for (const auto& known : std::vector(listeners))
+        if (const auto listener = known.lock())
+            if (listener->node && listener->node->isRunning() && listener->onKeyReleased)
+                listener->onKeyReleased(key);
+}
+
+void EventDispatcher::dispatchTouch(const Node* scene, Touch touch)
+{
+    if (touch.type == TouchEventType::Began)
+        touched = scene ? widgetAt(*scene, touch.point) : nullptr;
+    Widget* widget = touched;
+    if (!widget)
+        return;
+    const TouchEventType type = widget->isShown() ? touch.type : TouchEventType::Canceled;
+    if (type == TouchEventType::Ended || type == TouchEventType::Canceled)
+        touched = nullptr;
+    widget->handleTouch(type, touch.point);
+}
+
+} // namespace vela2d

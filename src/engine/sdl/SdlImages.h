@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/sdl/Owned.h"
+
+namespace vela2d {
+
+/// The order of the bytes in a `Color`.
+inline constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_RGBA32;
+
+inline int pitchOf(const Bitmap& bitmap)
+{
+    return bitmap.width * static_cast<int>(sizeof(Color));
+}
+
+/// A surface over the bitmap's own pixels, only to be read.
+Surface surfaceOver(const Bitmap& bitmap);
+
+} // namespace vela2d
