@@ -5,6 +5,7 @@
 #include "server/ConfigFiles.h"
 #include "server/GameServer.h"
 #include "server/Secrets.h"
+#include "server/WebSite.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,12 +38,15 @@ void serve(const Options& options)
     Accounts accounts(database);
 
     ConfigFiles config = fixedSettings();
+    const WebSite webSite(std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets");
+    config.deployment["OFFER_WALL_URL"] = webSite.offerWallUrl();
+
     const auto packetSecret = [&](const std::string& name, std::size_t bytes) {
         return quxanta::CryptoFunc::fromHex(config.deployment[name] = secrets.hex(name, bytes)).value();
     };
     GameServer gameServer({.packetKey = packetSecret("PACKET_KEY", CPXEncryption::kMaxKeySize),
                            .packetIv = packetSecret("PACKET_IV", CPXEncryption::kIvSize),
-                           .appConfig = options.appConfig},
+                           .appConfig = "HuoDong=" + webSite.activityUrl() + ";" + options.appConfig},
                           accounts);
     config.device["GSL_PORT"] = std::to_string(gameServer.port());
 

@@ -24,7 +24,8 @@ class View {
 public:
     using Painter = std::function<void(Canvas&)>;
 
-    /// Throws `std::runtime_error`, with a line for the player, when there is no display.
+    /// Both throw `std::runtime_error`, with a line for the player, when there is no display.
+    static void requireDisplay();
     static std::unique_ptr<View> createWindow(const std::string& title, const Rect& frame, float zoom = 1);
     /// Shows nothing, and draws only when it is asked for a picture.
     static std::unique_ptr<View> createHeadless(Size size);

@@ -134,9 +134,9 @@ void Transfer::setCaFile(std::string path)
 std::string resolveUrl(const std::string& base, const std::string& reference)
 {
     const Owned<CURLU, curl_url_cleanup> url(curl_url());
-    curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
+    curl_url_set(url.get(), CURLUPART_URL, base.c_str(), CURLU_ALLOW_SPACE);
     char* text = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK ||
+    if (curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK ||
         curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return reference;
     return Owned<char, curl_free>(text).get();

@@ -117,7 +117,7 @@ public:
     // Look.
 
     bool isVisible() const { return visible; }
-    void setVisible(bool show) { visible = show; }
+    virtual void setVisible(bool show) { visible = show; }
     /// In the running scene, and visible with all its ancestors.
     bool isShown() const;
     Color getColor() const { return {tint.r, tint.g, tint.b}; }

@@ -125,7 +125,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<View> View::createWindow(const std::string& title, const Rect& frame, float zoom)
+void View::requireDisplay()
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -133,6 +133,11 @@ std::unique_ptr<View> View::createWindow(const std::string& title, const Rect& f
     // Where there is no display, SDL falls back on a driver that shows nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("no display to open a window on");
+}
+
+std::unique_ptr<View> View::createWindow(const std::string& title, const Rect& frame, float zoom)
+{
+    requireDisplay();
     SDL_StopTextInput(); // or an input method would swallow keys
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, contextAttrs.redBits);
