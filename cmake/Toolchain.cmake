@@ -11,6 +11,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 # Nothing overrides our symbols from outside, and a battle must come out the same on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -fno-semantic-interposition -ffp-contract=off)
 
+add_compile_options(-Wno-restrict) # g++ 12 raises it inside std::string, for sound code
+
 set(PELLIQUO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(PELLIQUO_SANITIZE)
     add_compile_options(-fsanitize=${PELLIQUO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer

@@ -5,6 +5,7 @@
 #include "engine/sdl/Owned.h"
 #include "engine/sdl/SdlCanvas.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,17 @@ std::shared_ptr<SDL_Renderer> own(SDL_Renderer* renderer, std::shared_ptr<void> 
     if (!renderer)
         fail("cannot draw");
     return {renderer, [output = std::move(output)](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); }};
+}
+
+/// Without a graphics card, OpenGL is emulated at several times the memory and processor time of SDL's own drawing.
+void avoidEmulatedGraphics()
+{
+    std::error_code ignored;
+    for (const char* device : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"})
+        if (std::filesystem::exists(device, ignored))
+            return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 KeyCode remoteKey(SDL_Keycode key)
@@ -128,16 +140,17 @@ private:
 void View::requireDisplay()
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself, SDL ends on a driver that shows nothing. The player's own SDL_VIDEODRIVER still holds.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("no display");
-    // Where there is no display, SDL falls back on a driver that shows nothing.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("no display to open a window on");
+        fail("no display to open a window on");
 }
 
 std::unique_ptr<View> View::createWindow(const std::string& title, const Rect& frame, float zoom)
 {
     requireDisplay();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        avoidEmulatedGraphics();
     SDL_StopTextInput(); // or an input method would swallow keys
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, contextAttrs.redBits);
