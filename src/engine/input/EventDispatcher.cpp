@@ -26,6 +26,17 @@ Widget* widgetAt(const Node& parent, Vec2 point)
     return nullptr;
 }
 
+/// The widget that hears a touch on `inner` as well; null when `inner` swallows it.
+Widget* sharerOf(const Widget& inner)
+{
+    if (inner.isSwallowTouches())
+        return nullptr;
+    for (Node* outer = inner.getParent(); outer; outer = outer->getParent())
+        if (auto* widget = dynamic_cast<Widget*>(outer); widget && widget->isTouchEnabled() && widget->isEnabled())
+            return widget;
+    return nullptr;
+}
+
 } // namespace
 
 void EventDispatcher::addKeyboardListener(const std::shared_ptr<KeyboardListener>& listener)
@@ -72,7 +83,11 @@ void EventDispatcher::dispatchTouch(const Node* scene, Touch touch)
     const TouchEventType type = widget->isShown() ? touch.type : TouchEventType::Canceled;
     if (type == TouchEventType::Ended || type == TouchEventType::Canceled)
         touched = nullptr;
-    widget->handleTouch(type, touch.point);
+    Widget* sharer = sharerOf(*widget);
+    if (sharer)
+        sharer->handleTouch(type, touch.point);
+    const bool endsDrag = type == TouchEventType::Ended && sharer && sharer->isBeingDragged();
+    widget->handleTouch(endsDrag ? TouchEventType::Canceled : type, touch.point);
 }
 
 } // namespace vela2d

@@ -8,7 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/LoadingBar.h"
-#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 
 #include <utility>
@@ -46,6 +46,7 @@ NodePtr createOfKind(Kind kind)
     case Kind::CharMap: return std::make_shared<CharMapLabel>();
     case Kind::TextField: return std::make_shared<TextField>();
     case Kind::CheckBox: return std::make_shared<CheckBox>();
+    case Kind::ScrollView: return std::make_shared<ScrollView>();
     default: return std::make_shared<Node>();
     }
 }
@@ -120,9 +121,11 @@ NodePtr LayoutLoader::build(const NodeDef& def, const std::string& path)
     node->setCascadeOpacityEnabled(true);
 
     const auto addChildren = [&](Node& parent, const NodeDef& source) {
+        const auto* scrolling = dynamic_cast<ScrollView*>(&parent);
+        Node& holder = scrolling ? *scrolling->getInnerContainer() : parent;
         if (source.children())
             for (const NodeDef* child : *source.children())
-                parent.addChild(build(*child, path));
+                holder.addChild(build(*child, path));
     };
     if (def.overrides())
         for (const NodeDef* fields : *def.overrides()) {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/LoadingBar.h"
-#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 
 namespace vela2d {
@@ -100,6 +100,11 @@ void apply(Panel& panel, const NodeDef& def)
         panel.setClippingEnabled(*def.clip());
 }
 
+void apply(ScrollView& view, const NodeDef& def)
+{
+    view.setInnerContainerSize(def.innerSize() ? toSize(*def.innerSize()) : view.getInnerContainer()->getContentSize());
+}
+
 void apply(ImageView& view, const NodeDef& def)
 {
     if (def.image())
@@ -181,7 +186,8 @@ void NodeReader::applyProperties(Node& node, const NodeDef& options)
     const bool isWidget = !applyAs<Sprite>(node, options) && applyAs<Widget>(node, options);
     apply(node, options);
     if (isWidget)
-        applyAs<Panel, ImageView, Button, CheckBox, LoadingBar, Text, TextField, BitmapText, Label>(node, options);
+        applyAs<Panel, ScrollView, ImageView, Button, CheckBox, LoadingBar, Text, TextField, BitmapText, Label>(
+            node, options);
 }
 
 } // namespace vela2d

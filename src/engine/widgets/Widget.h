@@ -17,6 +17,9 @@ public:
 
     bool isTouchEnabled() const { return touchEnabled; }
     void setTouchEnabled(bool enable) { touchEnabled = enable; }
+    /// A touch that is not swallowed also reaches the nearest widget around this one that takes touches.
+    bool isSwallowTouches() const { return swallowsTouches; }
+    void setSwallowTouches(bool swallow) { swallowsTouches = swallow; }
     /// A disabled widget lets touches through.
     bool isEnabled() const { return enabled; }
     void setEnabled(bool enable) { enabled = enable; }
@@ -39,6 +42,8 @@ public:
     virtual bool hitTest(Vec2 point) const { return localBounds().contains(convertToNodeSpace(point)); }
     /// A touch that ends outside the widget reaches its listener as cancelled.
     virtual void handleTouch(TouchEventType type, Vec2 point);
+    /// The touch has become a drag, and is no longer a click on anything inside.
+    virtual bool isBeingDragged() const { return false; }
 
 protected:
     virtual void onClicked();
@@ -54,6 +59,7 @@ private:
     float focusScale = 1;
     float pressZoom = 0;
     bool touchEnabled = false;
+    bool swallowsTouches = true;
     bool enabled = true;
     bool bright = true;
     bool focused = false;
