@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CellManager/Cell.h"
+#include "engine/scene/Node.h"
+
+namespace quxanta {
+
+/// A modal hint that something is being waited for. The back key calls its cancel function, and it may time out, into a
+/// message box if it was given a message for that.
+class CellHintLoading : public Cell, public vela2d::Singleton<CellHintLoading> {
+public:
+    /// A time-out of 0 is none. While a hint is up, its first time-out and message stay.
+    virtual bool show(const std::string& text, std::function<void()> onCancel, int timeoutSeconds,
+                      const std::string& timeoutMessage, const std::string& layoutPath);
+    /// The caller hands the focus back, with `Tv::TvControl::onHintCancel`.
+    virtual void hide();
+    virtual void showTimeOut();
+    virtual std::string getLoadingKey(const std::string& text, const std::string& layoutPath) const
+    {
+        return text + layoutPath;
+    }
+
+    static vela2d::Node* getTextUi();
+    bool isUp() const;
+
+private:
+    vela2d::NodeRef<> hint;
+    std::string messageOnTimeout;
+};
+
+} // namespace quxanta
