@@ -2,11 +2,15 @@
 
 #include "game/NoticeAward.h"
 #include "game/PairText.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+constexpr const char* kGoldLabels[] = {"Main_TextGold", "ZhuanPan_TextGold", "shengji_TextGold", "ZhanDou_TextGold",
+                                       "Store_TextGold"};
 
 constexpr int kFullPower = 10'000;
 constexpr int kUnreachablePower = 99'999'999;
@@ -47,12 +51,19 @@ int GameData::loadGameData()
 void GameData::addMoney(int amount)
 {
     playerRecord.gold = withinPurse(static_cast<long long>(playerRecord.gold) + amount);
+    setMoneyText();
     saveDataForServer();
 }
 
 void GameData::minusMoney(int amount)
 {
     addMoney(withinPurse(-static_cast<long long>(amount)));
+}
+
+void GameData::setMoneyText() const
+{
+    for (const char* label : kGoldLabels)
+        quxanta::UIManager::getInstance()->setText(label, std::to_string(playerRecord.gold));
 }
 
 void GameData::saveDataForServer()
@@ -76,6 +87,7 @@ void GameData::processGetDataResult(const NoticeAward& answer)
     if (!succeeded(answer))
         return;
     playerRecord.readText(answer.text2);
+    quxanta::UIManager::getInstance()->removeAllRoot();
     onRecordArrived();
 }
 
