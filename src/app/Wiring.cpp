@@ -1,3 +1,31 @@
 #include "app/Wiring.h"
 
-void wireFolders() {}
+#include "CellManager/CellMessageBox.h"
+#include "CellManager/Deployment.h"
+#include "engine/files/FileUtils.h"
+#include "engine/http/Transfer.h"
+#include "tv/TvControl.h"
+
+using namespace quxanta;
+
+namespace {
+
+/// A name that leads to no file is passed on as it is, so that a mistake trusts nobody rather than the system's list.
+void trustTheDeploymentsCertificate()
+{
+    const std::string name = Deployment::get("CA_FILE");
+    const std::string path = vela2d::FileUtils::getInstance()->fullPathForFilename(name);
+    vela2d::Transfer::setCaFile(path.empty() ? name : path);
+}
+
+} // namespace
+
+void wireFolders()
+{
+    trustTheDeploymentsCertificate();
+
+    Tv::TvControl::closeFrontMessageBox = [] {
+        CellMessageBox::getInstance()->closeFrontBox();
+        return CellMessageBox::getInstance()->getFrontBox();
+    };
+}

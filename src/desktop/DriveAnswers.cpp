@@ -1,18 +1,17 @@
 #include "desktop/DriveAnswers.h"
 
-#include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Widget.h"
+#include "platform/JsonText.h"
+#include "tv/TvControl.h"
 
 #include <fmt/format.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 
 namespace desktop {
 namespace {
 
+using quxanta::jsonText;
 using vela2d::Node;
 
 void collectShown(const Node& node, std::vector<const Node*>& shown)
@@ -27,15 +26,6 @@ void collectShown(const Node& node, std::vector<const Node*>& shown)
     if (!node.getName().empty())
         shown.push_back(&node);
     std::for_each(inFront, children.end(), collect);
-}
-
-std::string jsonText(std::string_view text)
-{
-    const std::u32string characters = vela2d::decodeUtf8(text);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF32<char32_t>> writer(buffer);
-    writer.String(characters.data(), static_cast<rapidjson::SizeType>(characters.size()));
-    return buffer.GetString();
 }
 
 std::string describe(const Node* node)
@@ -70,10 +60,7 @@ std::string answerError(std::string_view reason)
 
 std::string answerLook()
 {
-    const Node* focus = vela2d::Director::getInstance()->getRunningScene()->findDescendantIf([](const Node& node) {
-        const auto* widget = dynamic_cast<const vela2d::Widget*>(&node);
-        return widget && widget->isFocused();
-    });
+    const Node* focus = Tv::TvControl::getInstance()->getFocus();
     std::vector<std::string> nodes;
     std::ranges::transform(shownNodes(), std::back_inserter(nodes), describe);
     return fmt::format(R"({{"ok":true,"focus":{},"nodes":[{}]}})", jsonText(focus ? focus->getName() : ""),
