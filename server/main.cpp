@@ -4,6 +4,7 @@
 #include "platform/CryptoFunc.h"
 #include "server/ConfigFiles.h"
 #include "server/GameServer.h"
+#include "server/OrderServer.h"
 #include "server/Secrets.h"
 #include "server/WebSite.h"
 
@@ -18,6 +19,9 @@
 namespace server {
 namespace {
 
+constexpr int kGameId = 1;
+constexpr std::size_t kTokenBytes = 16;
+
 struct Options {
     std::filesystem::path data;
     std::string appConfig;
@@ -26,8 +30,10 @@ struct Options {
 /// The settings that are the same in every installation.
 ConfigFiles fixedSettings()
 {
-    return {.device = {{"GSL_IP", kLoopback}, {"GAME_ID", "1"}, {"TV_MODE", "1"}, {"PAY_SDK_ID", "25"}},
-            .channels = {{"CHANNEL_TYPE", "1"}, {"QXTALKINGDATA_ID", "local"}}};
+    return {
+        .device = {{"GSL_IP", kLoopback}, {"GAME_ID", std::to_string(kGameId)}, {"TV_MODE", "1"}, {"PAY_SDK_ID", "25"}},
+        .channels = {{"CHANNEL_TYPE", "1"}, {"QXTALKINGDATA_ID", "local"}},
+        .deployment = {{"ORDER_CUSTOMER_ID", "1"}, {"ORDER_APP_ID", "1"}}};
 }
 
 void serve(const Options& options)
@@ -49,6 +55,14 @@ void serve(const Options& options)
                            .appConfig = "HuoDong=" + webSite.activityUrl() + ";" + options.appConfig},
                           accounts);
     config.device["GSL_PORT"] = std::to_string(gameServer.port());
+
+    Orders orders(database, accounts);
+    const Certificate certificate = Certificate::in(options.data);
+    const std::string token = secrets.hex("HTTP_SECRET_TOKEN", kTokenBytes);
+    const OrderServer orderServer(orders, certificate, kGameId, token);
+    config.device["HTTP_SECRET_TOKEN"] = token;
+    config.deployment["ORDER_BASE_URL"] = orderServer.baseUrl();
+    config.deployment["CA_FILE"] = certificate.file;
 
     config.write(options.data / "config");
     std::cout << "ready" << std::endl;

@@ -13,9 +13,15 @@ std::optional<Settings> Settings::parse(std::string_view xml)
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
         return std::nullopt;
     Settings settings;
-    for (auto* child = document.RootElement()->FirstChildElement(); child; child = child->NextSiblingElement())
-        if (child->Attribute("key") && child->Attribute("value"))
-            settings.values[child->Attribute("key")] = child->Attribute("value");
+    for (auto* child = document.RootElement()->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        const char* key = child->Attribute("key");
+        const char* value = child->Attribute("value");
+        if (!key || !value)
+            continue;
+        settings.values[key] = value;
+        if (child->Attribute("sdkid"))
+            settings.channelValues.try_emplace({child->IntAttribute("sdkid"), key}, value);
+    }
     return settings;
 }
 
@@ -33,6 +39,12 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
 {
     const auto entry = values.find(key);
     return entry != values.end() ? entry->second : std::string(fallback);
+}
+
+std::string Settings::textFor(int channel, std::string_view key) const
+{
+    const auto entry = channelValues.find({channel, std::string(key)});
+    return entry != channelValues.end() ? entry->second : "";
 }
 
 int Settings::number(std::string_view key, int fallback) const

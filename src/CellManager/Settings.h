@@ -18,8 +18,11 @@ public:
     std::string text(std::string_view key, std::string_view fallback = {}) const;
     /// The value's leading digits, or 0 when it has none; the fallback is for a key that is absent.
     int number(std::string_view key, int fallback = 0) const;
+    /// A setting may be given for each provider's channel, which the attribute `sdkid` names. Of those the first holds.
+    std::string textFor(int channel, std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> values;
+    std::map<std::pair<int, std::string>, std::string> channelValues;
 };
 
 } // namespace quxanta

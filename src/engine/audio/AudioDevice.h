@@ -21,6 +21,9 @@ public:
     virtual bool loadEffect(const std::string& path) = 0;
     virtual bool playEffect(const std::string& path, bool loop) = 0;
     virtual void stopEffects() = 0;
+
+    /// Each from 0 to 1.
+    virtual void setVolumes(float music, float effects) = 0;
 };
 
 } // namespace vela2d

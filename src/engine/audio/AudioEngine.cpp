@@ -44,6 +44,14 @@ void AudioEngine::setMusicPaused(bool paused)
         device->setMusicPaused(paused);
 }
 
+void AudioEngine::setVolumes(float ofMusic, float ofEffects)
+{
+    musicVolume = ofMusic;
+    effectsVolume = ofEffects;
+    if (device)
+        device->setVolumes(musicVolume, effectsVolume);
+}
+
 void AudioEngine::withFile(const std::string& file, const std::function<bool(const std::string&)>& use)
 {
     std::string& path = paths[file];

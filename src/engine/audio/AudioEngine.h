@@ -27,11 +27,18 @@ public:
     void playEffect(const std::string& file, bool loop = false);
     void stopAllEffects();
 
+    /// Volumes run from 0 to 1.
+    void setBackgroundMusicVolume(float volume) { setVolumes(volume, effectsVolume); }
+    void setEffectsVolume(float volume) { setVolumes(musicVolume, volume); }
+    float getBackgroundMusicVolume() const { return musicVolume; }
+    float getEffectsVolume() const { return effectsVolume; }
+
     /// Hears the name of each effect that is played, with or without a device.
     std::function<void(const std::string&)> onEffect;
 
 private:
     void setMusicPaused(bool paused);
+    void setVolumes(float ofMusic, float ofEffects);
     /// Hands the file's full path to the device, if there are both, and reports a file that is no good.
     void withFile(const std::string& file, const std::function<bool(const std::string&)>& use);
 
@@ -39,6 +46,8 @@ private:
     std::unordered_map<std::string, std::string> paths;
     std::string music;
     bool musicPaused = false;
+    float musicVolume = 1;
+    float effectsVolume = 1;
 };
 
 } // namespace vela2d

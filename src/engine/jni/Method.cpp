@@ -35,6 +35,17 @@ Method Method::findConstructor(const std::string& className, const std::string& 
     return {Kind::Constructor, findClass(className), nullptr, "<init>", signature};
 }
 
+bool Method::callWithTexts(std::span<const std::string> texts) const
+{
+    if (!id)
+        return false;
+    std::vector<Local<jstring>> strings;
+    std::vector<jvalue> arguments;
+    for (const std::string& text : texts)
+        arguments.push_back(pack(strings.emplace_back(toJava(text))));
+    return invoke(arguments).has_value();
+}
+
 std::optional<jvalue> Method::invoke(std::span<const jvalue> arguments) const
 {
     if (!id)

@@ -43,6 +43,9 @@ public:
             return result ? std::optional<Result>(unpack<Result>(*result)) : std::nullopt;
     }
 
+    /// For a `void` method whose number of strings is known only at run time.
+    bool callWithTexts(std::span<const std::string> texts) const;
+
 private:
     enum class Kind { Instance, Static, Constructor };
 

@@ -50,6 +50,12 @@ public:
 
     void stopEffects() override { Mix_HaltChannel(kAnyChannel); }
 
+    void setVolumes(float musicVolume, float effectsVolume) override
+    {
+        Mix_VolumeMusic(static_cast<int>(musicVolume * MIX_MAX_VOLUME));
+        Mix_Volume(kAnyChannel, static_cast<int>(effectsVolume * MIX_MAX_VOLUME));
+    }
+
 private:
     Mix_Chunk* effect(const std::string& path)
     {
