@@ -56,4 +56,9 @@ public:
     std::set<std::string> mayBeMissing; ///< assets whose absence does not fail this test
 };
 
+/// The same device for a program that is not a test.
+class Device : public GameTest {
+    void TestBody() override {}
+};
+
 } // namespace support

@@ -1,0 +1,114 @@
+#include "battle/display/Stagecraft.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/widgets/Label.h"
+#include "ui/UIManager.h"
+
+using namespace vela2d;
+
+NodePtr loadLayout(const std::string& path, Vec2 position)
+{
+    NodePtr layout = quxanta::UIManager::getInstance()->loadCSB(path, "");
+    if (!layout)
+        layout = std::make_shared<Node>();
+    layout->setPosition(position);
+    return layout;
+}
+
+void addSearchPath(const std::string& folder)
+{
+    FileUtils::getInstance()->addSearchPath(folder);
+}
+
+void playSound(const std::string& file)
+{
+    AudioEngine::getInstance()->playEffect(file);
+}
+
+void playMusic(const std::string& file, bool loop)
+{
+    AudioEngine::getInstance()->playBackgroundMusic(file, loop);
+}
+
+void showNode(const Node* root, std::string_view name, bool visible)
+{
+    if (Node* node = root ? root->findDescendant(name) : nullptr)
+        node->setVisible(visible);
+}
+
+void writeText(const Node* root, std::string_view name, std::string text)
+{
+    if (Label* label = root ? root->findDescendant<Label>(name) : nullptr)
+        label->setString(std::move(text));
+}
+
+void playOnce(Node* layout, std::function<void()> then)
+{
+    if (const TimelinePtr timeline = playTimeline(layout, false))
+        timeline->setLastFrameCallback(std::move(then));
+    else if (then)
+        then();
+}
+
+void loopNested(Node* root)
+{
+    if (root)
+        quxanta::UIFunc::playAllChildrenAnimation(root, true);
+}
+
+void playNestedOnce(Node* root)
+{
+    if (root)
+        quxanta::UIFunc::playAllChildrenAnimation(root, false);
+}
+
+void setLooping(Node* layout, bool on)
+{
+    if (!layout)
+        return;
+    layout->setVisible(on);
+    if (on)
+        playTimeline(layout, true);
+    else
+        layout->stopAllActions();
+}
+
+void showOnce(Node* layout, std::function<void()> then)
+{
+    if (layout)
+        layout->setVisible(true);
+    playOnce(layout, [layout, then = std::move(then)] {
+        if (layout)
+            layout->setVisible(false);
+        if (then)
+            then();
+    });
+}
+
+void playAndRemove(Node* layout, std::function<void()> then)
+{
+    loopNested(layout);
+    playOnce(layout, [layout, then = std::move(then)] {
+        if (layout)
+            layout->removeFromParent();
+        if (then)
+            then();
+    });
+}
+
+void stopTree(Node& root)
+{
+    root.stopAllActions();
+    root.timers().cancelAll();
+    for (const NodePtr& child : root.getChildren())
+        stopTree(*child);
+}
+
+void flash(Node& node, Color tint)
+{
+    constexpr float kFlashSeconds = 0.1f;
+    node.setColor(tint);
+    node.timers().once("flash", kFlashSeconds, [&node] { node.setColor(kWhite); });
+}
