@@ -27,6 +27,14 @@ void Text::setTextColor(Color color)
     setStyle(std::move(style));
 }
 
+void Text::enableOutline(Color color, int width)
+{
+    TextStyle style = getStyle();
+    style.outlineColor = color;
+    style.outline = width;
+    setStyle(std::move(style));
+}
+
 void Text::setLineWrap(bool wrap)
 {
     TextStyle style = getStyle();

@@ -17,6 +17,7 @@ public:
     const TextStyle& getStyle() const { return block.getStyle(); }
     void setStyle(TextStyle style);
     void setTextColor(Color color);
+    void enableOutline(Color color, int width);
     void setLineWrap(bool wrap);
     void setContentSize(Size box) override;
 
