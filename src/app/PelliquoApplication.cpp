@@ -1,6 +1,7 @@
 #include "app/PelliquoApplication.h"
 
 #include "app/Wiring.h"
+#include "channels/CDataCollect.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -54,6 +55,7 @@ bool PelliquoApplication::applicationDidFinishLaunching()
 void PelliquoApplication::applicationDidEnterBackground()
 {
     Director::getInstance()->stopAnimation();
+    quxanta::CDataCollect::sharedData()->onAppClose();
     AudioEngine::getInstance()->pauseBackgroundMusic();
 }
 

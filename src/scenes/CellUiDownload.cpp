@@ -1,0 +1,186 @@
+#include "scenes/CellUiDownload.h"
+
+#include "CellManager/CellMessageBox.h"
+#include "channels/CDataCollect.h"
+#include "channels/SysfuncPlus.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/KeyValueStore.h"
+#include "engine/widgets/LoadingBar.h"
+#include "game/GameData.h"
+#include "platform/StringUtils.h"
+#include "tv/TvControl.h"
+#include "ui/UIManager.h"
+#include "ui/ZOrder.h"
+
+namespace quxanta {
+
+using namespace vela2d;
+using StringUtils::UTF8Str;
+using Tv::TvControl;
+
+namespace {
+
+constexpr const char* kPackagePathKey = "KW_DATA_APKPATH";
+constexpr const char* kDownloadedKey = "KW_DATA_DOWNLOADSUCCESS";
+constexpr int kAskThePlayer = 1;
+constexpr int kVersionBase = 100;
+
+GameData& data()
+{
+    return *GameData::getInstance();
+}
+
+KeyValueStore& store()
+{
+    return *KeyValueStore::getInstance();
+}
+
+/// Empty if the server's address ends in a name that may not be written.
+std::string packagePath()
+{
+    return FileUtils::getInstance()->writablePathFor(data().apkName);
+}
+
+void tell(const std::string& title, const std::string& message, CellMessageBox::Action onOk)
+{
+    CellMessageBox::getInstance()->start(UTF8Str(title), UTF8Str(message), CellMessageBox::kOkLayout, 0,
+                                         std::move(onOk));
+}
+
+/// False, and a box that says so, for an empty path.
+bool install(const std::string& path)
+{
+    if (path.empty())
+        tell("安装失败", "没有找到下载的文件", TvControl::onDialogCancel);
+    else
+        SysfuncPlus::instance()->installApk(path);
+    return !path.empty();
+}
+
+std::string reasonFor(DownLoadManager::ErrorCode code)
+{
+    switch (code) {
+    case DownLoadManager::DOWNLOAD_CREATE_FILE_FAILED: return "无法创建文件";
+    case DownLoadManager::DOWNLOAD_TRANSFER_FAILED: return "下载超时请稍后再试";
+    case DownLoadManager::DOWNLOAD_INTERRUPTED: return "下载中断请稍后再试";
+    default: return "未知原因";
+    }
+}
+
+} // namespace
+
+void CellUiDownload::start()
+{
+    FileUtils::getInstance()->addSearchPath("Download/");
+    CellUI::start();
+}
+
+void CellUiDownload::processAutoUpdate()
+{
+    // After a new login the configuration arrives again, and the package now being written is no leftover.
+    if (data().downloadManager)
+        return;
+    deleteApk();
+    if (data().appVersion >= data().configVersion || data().appUpdateURL.empty())
+        return;
+    start();
+    data().downloadURL = data().appUpdateURL;
+    data().updating = true;
+    if (data().updateMode == kAskThePlayer)
+        tell("更新提示", data().updateDesc, [this] { startDownload(); });
+}
+
+void CellUiDownload::startDownload()
+{
+    if (data().downloadManager || data().downloadURL.empty())
+        return;
+    if (const auto slash = data().downloadURL.rfind('/'); slash != std::string::npos)
+        data().apkName = data().downloadURL.substr(slash + 1);
+    const std::string path = packagePath();
+    store().setString(kPackagePathKey, path);
+
+    const auto download = data().downloadManager = DownLoadManager::create();
+    download->setDelegate(this);
+    if (FileUtils::getInstance()->isFileExist(path) && store().getBool(kDownloadedKey))
+        return onSuccess(download.get());
+    store().setBool(kDownloadedKey, false);
+    download->start(data().downloadURL, data().apkName);
+}
+
+void CellUiDownload::installUpdate()
+{
+    if (!install(store().getString(kPackagePathKey)))
+        return;
+    store().setString(kPackagePathKey, "");
+    store().setBool(kDownloadedKey, false);
+    data().updating = false;
+}
+
+void CellUiDownload::installCustomApk(const std::string& storageName)
+{
+    const auto other = data().otherDownloads.find(storageName);
+    if (other != data().otherDownloads.end() && install(other->second->getStoragePath()))
+        data().otherDownloads.erase(other);
+}
+
+void CellUiDownload::deleteApk()
+{
+    if (const std::string path = packagePath(); !path.empty())
+        SysfuncPlus::instance()->deleteApk(path);
+}
+
+void CellUiDownload::showDownloading(bool show, int percent)
+{
+    if (!show) {
+        const bool wasShown = progress.root();
+        progress.close();
+        if (wasShown)
+            TvControl::onHintCancel();
+        return;
+    }
+    if (progress.open("Download/Download.csb", ZOrder::kDownloadProgress)) {
+        TvControl::getInstance()->ignore(progress.root(), {Tv::NodeCallBack_Enter, Tv::NodeCallBack_Back});
+        TvControl::onHintCancel();
+    }
+    if (auto* bar = UIManager::getInstance()->findNode<LoadingBar>("KW_DOWNLOAD_BAR"))
+        bar->setPercent(static_cast<float>(percent));
+    UIManager::getInstance()->setText("KW_DOWNLOAD_PROGRESS", std::to_string(percent));
+}
+
+void CellUiDownload::onError(DownLoadManager* manager, DownLoadManager::ErrorCode code)
+{
+    const std::string storageName = manager->getStorageName();
+    const std::string reason = reasonFor(code);
+    endDownload();
+    tell("下载报错啦", reason, TvControl::onDialogCancel);
+    data().otherDownloads.erase(storageName);
+    CDataCollect::sharedData()->onCustomTimesEveQX("80944", "更新失败", {{"更新失败原因", reason}});
+}
+
+void CellUiDownload::onSuccess(DownLoadManager* manager)
+{
+    const std::string storageName = manager->getStorageName();
+    endDownload();
+    if (data().otherDownloads.contains(storageName))
+        return installCustomApk(storageName);
+    store().setBool(kDownloadedKey, true);
+    tell("下载成功", "下载完成点击确定安装", [this] { installUpdate(); });
+}
+
+std::string CellUiDownload::getStringVersionByIntVersion(int version)
+{
+    if (version == 0)
+        return {};
+    std::string lesserParts;
+    for (; version / kVersionBase != 0; version /= kVersionBase)
+        lesserParts.insert(0, '.' + std::to_string(version % kVersionBase));
+    return std::to_string(version) + lesserParts;
+}
+
+void CellUiDownload::endDownload()
+{
+    data().downloadManager = nullptr;
+    showDownloading(false, 0);
+}
+
+} // namespace quxanta

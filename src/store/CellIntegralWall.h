@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CellManager/Cell.h"
+#include "platform/DownLoadManager.h"
+#include "ui/WebViewFactory.h"
+
+#include <map>
+
+namespace quxanta {
+
+/// The offer wall ("integral wall"): a web page of other applications, over the current scene. The page asks the game
+/// through "localapp:COMMAND=ADDRESS" links to open or download them, and the game answers by calling its scripts.
+class CellIntegralWall : public Cell,
+                         public DownLoadManagerDelegateProtocol,
+                         public vela2d::Singleton<CellIntegralWall> {
+public:
+    using Cell::start;
+    void start(const std::string& url);
+    void exit();
+
+    void onWebViewOnJSCallback(WebViewFactory* sender, const std::string& message);
+
+    void onError(DownLoadManager* manager, DownLoadManager::ErrorCode code) override;
+    void onProgress(DownLoadManager* /*manager*/, int /*percent*/) override {}
+    void onSuccess(DownLoadManager* manager) override;
+
+private:
+    void download(const std::string& address);
+    /// Calls a function of the page with the address that it asked about.
+    void answer(std::string_view function, const std::string& address, bool yes);
+
+    std::string fileName = ".apk";
+    /// The names of the files being written, by address.
+    std::map<std::string, std::string> downloading;
+    vela2d::NodeRef<WebViewFactory> webView;
+    vela2d::NodeRef<> root;
+};
+
+} // namespace quxanta
