@@ -56,6 +56,11 @@ std::string_view closingButton(std::string_view name)
 
 } // namespace
 
+void CellMessageBox::tell(const std::string& title, const std::string& message)
+{
+    getInstance()->start(title, message, kOkLayout, 0, TvControl::onDialogCancel);
+}
+
 bool CellMessageBox::init()
 {
     boxes.clear();

@@ -28,6 +28,9 @@ public:
     static constexpr const char* kOkCancelLayout = "MessageBox/csb/MB_Ok_Cancel.csb";
     static constexpr const char* kRelinkCancelLayout = "MessageBox/csb/MB_Relink_Cancel.csb";
 
+    /// A box that only informs: its one button closes it.
+    static void tell(const std::string& title, const std::string& message);
+
     /// Forgets every box.
     bool init() override;
 

@@ -4,6 +4,8 @@
 #include "CellManager/Deployment.h"
 #include "engine/files/FileUtils.h"
 #include "engine/http/Transfer.h"
+#include "game/GameData.h"
+#include "net/TransmitData.h"
 #include "tv/TvControl.h"
 
 using namespace quxanta;
@@ -28,4 +30,8 @@ void wireFolders()
         CellMessageBox::getInstance()->closeFrontBox();
         return CellMessageBox::getInstance()->getFrontBox();
     };
+
+    GameData& game = *GameData::getInstance();
+    game.onSaveRequested = [](const PlayerGameData& record) { TransmitData::getInstance()->reqSaveData(record); };
+    game.onLoadRequested = [] { TransmitData::getInstance()->reqGetData(); };
 }

@@ -1,5 +1,6 @@
 #include "game/ServerCache.h"
 
+#include "CellManager/ProtectedStore.h"
 #include "engine/core/Log.h"
 #include "engine/files/KeyValueStore.h"
 #include "game/PairText.h"
@@ -11,6 +12,7 @@ using vela2d::KeyValueStore;
 namespace {
 
 constexpr std::string_view kUserIdKey = "NOW_ACCOUNT_USERID";
+constexpr const char* kPasswordKey = "NOW_ACCOUNT_PWD";
 
 } // namespace
 
@@ -26,11 +28,13 @@ int ServerCache::loadServerCache()
 void ServerCache::saveNowAccount() const
 {
     KeyValueStore::getInstance()->setString(kUserIdKey, accountUserId);
+    quxanta::ProtectedStore::getInstance()->set(kPasswordKey, accountPassword);
 }
 
 void ServerCache::loadNowAccount()
 {
     accountUserId = KeyValueStore::getInstance()->getString(kUserIdKey);
+    accountPassword = quxanta::ProtectedStore::getInstance()->get(kPasswordKey).value_or("");
 }
 
 void ServerCache::savePlayerLocalTags() const

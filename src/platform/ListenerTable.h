@@ -35,9 +35,10 @@ public:
 
     bool has(const void* owner) const { return std::ranges::find(owners, owner, &Owned::owner) != owners.end(); }
 
-    void remove(const void* owner)
+    /// False when the owner was not listening.
+    bool remove(const void* owner)
     {
-        std::erase_if(owners, [owner](const Owned& listener) { return listener.owner == owner; });
+        return std::erase_if(owners, [owner](const Owned& listener) { return listener.owner == owner; }) > 0;
     }
 
     void removeOwners() { owners.clear(); }

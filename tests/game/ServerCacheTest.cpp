@@ -64,6 +64,15 @@ TEST_F(ServerCacheTest, DamagedEntriesAndShortVersionsLoadAsFarAsTheyGo)
     EXPECT_EQ(next.appList.version, (Version{{10, 11}}));
 }
 
+TEST_F(ServerCacheTest, TheAccountComesBackButItsPasswordIsNotStoredInTheClear)
+{
+    cache.accountUserId = "ann";
+    cache.accountPassword = "open sesame";
+    cache.saveNowAccount();
+    EXPECT_EQ(store().getString("NOW_ACCOUNT_PWD").find("sesame"), std::string::npos);
+    EXPECT_EQ(nextRun().accountUserId + nextRun().accountPassword, "annopen sesame");
+}
+
 TEST_F(ServerCacheTest, PropsAreCountedByIdAndTimedByType)
 {
     cache.basicProps.entries = {{.id = 1, .type = 7}, {.id = 7, .type = 8}};
