@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CellManager/CellHttp.h"
+
+namespace quxanta {
+
+/// The first step of a purchase: asks the order server for an order id.
+class CellSubmitOrder : public CellHttp, public vela2d::Singleton<CellSubmitOrder> {
+public:
+    using CellHttp::start;
+    /// For one of the products that the store has listed.
+    void start(int productId);
+    void onHttpResult(int tag, bool ok, const char* body) override;
+
+    /// The id of the last order that was issued.
+    const std::string& getOrder() const { return orderId; }
+    /// Why the last request that failed did.
+    const std::string& getErrMsg() const { return errorText; }
+
+private:
+    std::string orderId;
+    std::string errorText;
+};
+
+} // namespace quxanta
