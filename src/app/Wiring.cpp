@@ -5,7 +5,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/http/Transfer.h"
 #include "game/GameData.h"
+#include "net/GameMsg.h"
 #include "net/TransmitData.h"
+#include "scenes/CellUiDownload.h"
 #include "tv/TvControl.h"
 
 using namespace quxanta;
@@ -30,6 +32,7 @@ void wireFolders()
         CellMessageBox::getInstance()->closeFrontBox();
         return CellMessageBox::getInstance()->getFrontBox();
     };
+    GameMsg::getInstance()->onListsRefreshed = [] { CellUiDownload::getInstance()->processAutoUpdate(); };
 
     GameData& game = *GameData::getInstance();
     game.onSaveRequested = [](const PlayerGameData& record) { TransmitData::getInstance()->reqSaveData(record); };

@@ -49,16 +49,6 @@ void startJavaSide(const DataFolder& data)
         throw std::runtime_error("the Java side did not start");
 }
 
-/// A game leaves the screen before it ends, on a box as here.
-void close(Application& application)
-{
-    Director& director = *Director::getInstance();
-    for (int frame = 0; frame < kClosingFrames; ++frame)
-        director.step();
-    if (director.isAnimating())
-        application.applicationDidEnterBackground();
-}
-
 void play(const Options& options)
 {
     const Descriptor answers = reserveStandardOutput();
@@ -88,7 +78,8 @@ void play(const Options& options)
         drive(answers.get());
     else
         runAtRealPace([] { return false; });
-    close(*application);
+    for (int frame = 0; frame < kClosingFrames; ++frame)
+        Director::getInstance()->step();
 }
 
 int run(const std::vector<std::string>& arguments)
