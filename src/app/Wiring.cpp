@@ -2,12 +2,17 @@
 
 #include "CellManager/CellMessageBox.h"
 #include "CellManager/Deployment.h"
+#include "battle/CellSceneGame.h"
 #include "engine/files/FileUtils.h"
 #include "engine/http/Transfer.h"
 #include "game/GameData.h"
+#include "net/CellNoticeAwardListener.h"
+#include "net/CellStore.h"
 #include "net/GameMsg.h"
 #include "net/TransmitData.h"
+#include "scenes/CellSceneMain.h"
 #include "scenes/CellUiDownload.h"
+#include "store/NodeStore.h"
 #include "tv/TvControl.h"
 
 using namespace quxanta;
@@ -37,4 +42,14 @@ void wireFolders()
     GameData& game = *GameData::getInstance();
     game.onSaveRequested = [](const PlayerGameData& record) { TransmitData::getInstance()->reqSaveData(record); };
     game.onLoadRequested = [] { TransmitData::getInstance()->reqGetData(); };
+
+    CellSceneMain* lobby = CellSceneMain::getInstance();
+    game.onRecordArrived = CellSceneGame::onLeave = [lobby] { lobby->start(); };
+
+    NodeStore* store = NodeStore::getInstance();
+    CellNoticeAwardListener& notices = *CellNoticeAwardListener::getInstance();
+    notices.onMonthCardNotice = std::bind_front(&CellSceneMain::processYuekaAward, lobby);
+    notices.onProductsNotice = std::bind_front(&NodeStore::onProductsNotice, store);
+    notices.onPayAwardNotice = std::bind_front(&NodeStore::onPayAwardNotice, store);
+    CellStore::getInstance()->onListComplete = std::bind_front(&NodeStore::displayProducts, store);
 }

@@ -1,0 +1,203 @@
+#include "scenes/menus/NodeChouJiang.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
+#include "platform/SysFunc.h"
+#include "scenes/CellSceneMain.h"
+#include "scenes/menus/UpgradeItem.h"
+#include "store/NodeNoMoneyHint.h"
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+using namespace vela2d;
+
+namespace {
+
+constexpr int kSpinPrice = 100;
+
+struct Prize {
+    int freeChance; ///< In thousandths.
+    int paidChance;
+    int gold;
+    GameData::HeroType hero = GameData::VazoDo; ///< Won in place of the gold, unless already owned.
+};
+constexpr int kAllChances = 1000;
+/// Clockwise around the wheel.
+constexpr std::array<Prize, 10> kPrizes{{
+    {150, 50, 20},
+    {400, 50, 5},
+    {10, 20, 300},
+    {30, 50, 150},
+    {100, 200, 40},
+    {80, 520, 80},
+    {5, 10, 800, GameData::DaSheng},
+    {20, 40, 200},
+    {200, 50, 10},
+    {5, 10, 500, GameData::ZhuZhuXia},
+}};
+
+// From the first prize, the wheel whirls and then coasts for eight turns in all, less the way to the prize won.
+constexpr float kSlotDegrees = 360.f / kPrizes.size();
+constexpr float kWhirlDegrees = 2340;
+constexpr float kWhirlSeconds = 1.5f;
+constexpr float kCoastDegrees = 540;
+constexpr float kCoastSeconds = 3.5f;
+
+constexpr Vec2 kShineStart{480, 380};
+constexpr Vec2 kShineEnd{703, 430};
+constexpr Vec2 kPrizeStart{482, 398};
+constexpr Vec2 kPrizeEnd{705, 448};
+constexpr Vec2 kLift{10, 20};
+constexpr float kLiftSeconds = 0.5f;
+constexpr float kFlightSeconds = 1;
+constexpr float kScaleOnWheel = 0.8f;
+constexpr float kShineTurnSeconds = 3;
+constexpr int kClaimButtonZ = 10;
+
+} // namespace
+
+bool NodeChouJiang::init()
+{
+    if (!loadLayout("ChouJiang/MainScene.csb"))
+        return false;
+    flight = root->addNew<Node>();
+    isFirstToday();
+    setNode();
+    setBtnCallback();
+    setGoldText();
+    return true;
+}
+
+void NodeChouJiang::isFirstToday()
+{
+    auto& data = *GameData::getInstance();
+    if (data.freeLotteryToday)
+        return;
+    const auto today = quxanta::SysFunc::now();
+    if (!today || today->day == data.playerRecord.lastFreeSpinDay)
+        return;
+    data.playerRecord.lastFreeSpinDay = today->day;
+    GameData::saveDataForServer();
+    data.freeLotteryToday = true;
+}
+
+int NodeChouJiang::getJiangPinType(bool isFree)
+{
+    int draw = randomBelow(kAllChances);
+    const auto won = std::ranges::find_if(kPrizes, [&](const Prize& prize) {
+        draw -= isFree ? prize.freeChance : prize.paidChance;
+        return draw < 0;
+    });
+    return static_cast<int>(won - kPrizes.begin());
+}
+
+void NodeChouJiang::setNode()
+{
+    const bool isFree = GameData::getInstance()->freeLotteryToday;
+    show(root, "word_mianfei", isFree); // "free"
+    show(root, "jindou", !isFree);      // "gold beans"
+}
+
+void NodeChouJiang::setGoldText()
+{
+    setText(root, "ZhuanPan_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
+    CellSceneMain::getInstance()->setGoldText();
+}
+
+void NodeChouJiang::setBtnCallback()
+{
+    onBackKey([this] { keyBackClicked(); });
+    onEnterKey(find("btn_choujiang"), [this] { chouJiang(); });
+    onEnterKey(find("btn_LingQu"), [this] { getJiangPin3(); }); // "claim"
+}
+
+void NodeChouJiang::keyBackClicked()
+{
+    if (!prizeType)
+        closeTo(quxanta::UIManager::getInstance()->getSceneRoot());
+}
+
+void NodeChouJiang::chouJiang()
+{
+    Node* wheel = find("rotarytable");
+    if (prizeType || !wheel)
+        return;
+
+    auto& data = *GameData::getInstance();
+    const bool isFree = std::exchange(data.freeLotteryToday, false);
+    if (!isFree) {
+        if (!data.isMoneyEnough(kSpinPrice)) {
+            NodeNoMoneyHint::create();
+            return;
+        }
+        data.minusMoney(kSpinPrice);
+        setGoldText();
+    }
+    prizeType = getJiangPinType(isFree);
+
+    AudioEngine::getInstance()->playEffect("bgm/Eff_Wheel.mp3");
+    wheel->setRotation(-kSlotDegrees);
+    wheel->runAction(act::sequence({act::rotateBy(kWhirlSeconds, kWhirlDegrees - kSlotDegrees * *prizeType),
+                                    act::eased(Ease::ExpoOut, act::rotateBy(kCoastSeconds, kCoastDegrees)),
+                                    act::call([this] { getJiangPin1(); })}));
+}
+
+void NodeChouJiang::getJiangPin1()
+{
+    AudioEngine::getInstance()->playEffect("bgm/Eff_Prize.mp3");
+    fly("ChouJiang/shine.png", kShineStart, kShineEnd)->runAction(act::forever(act::rotateBy(kShineTurnSeconds, 360)));
+
+    Sprite* prize = fly(fmt::format("ChouJiang/jiangPin{}.png", *prizeType), kPrizeStart, kPrizeEnd);
+    prize->setScale(kScaleOnWheel);
+    prize->setOpacity(0);
+    prize->runAction(act::spawn({act::fadeIn(kLiftSeconds + kFlightSeconds), act::scaleTo(kLiftSeconds, 1)}));
+    after(kLiftSeconds + kFlightSeconds, [this] { getJiangPin2(); });
+}
+
+Sprite* NodeChouJiang::fly(const std::string& image, Vec2 from, Vec2 to)
+{
+    auto* sprite = flight->addNew<Sprite>();
+    sprite->setTexture(image);
+    sprite->setPosition(from);
+    sprite->runAction(act::sequence({act::moveBy(kLiftSeconds, kLift), act::moveTo(kFlightSeconds, to)}));
+    return sprite;
+}
+
+void NodeChouJiang::getJiangPin2()
+{
+    show(root, "btn_choujiang", false);
+    if (Node* claim = find("btn_LingQu")) {
+        claim->setVisible(true);
+        claim->setLocalZOrder(kClaimButtonZ);
+        offerFocus(claim);
+    }
+}
+
+void NodeChouJiang::getJiangPin3()
+{
+    if (!prizeType)
+        return;
+    const Prize& prize = kPrizes.at(*std::exchange(prizeType, std::nullopt));
+
+    flight->removeAllChildren();
+    show(root, "btn_LingQu", false);
+    show(root, "btn_choujiang");
+    setNode();
+
+    if (UpgradeItem::isOwned(prize.hero)) {
+        GameData::getInstance()->addMoney(prize.gold);
+    } else {
+        const UpgradeItem& hero = *UpgradeItem::ofHero(prize.hero);
+        hero.raise(1);
+        GameData::saveDataForServer();
+        hero.celebrate();
+    }
+    setGoldText();
+    offerFocus(find("btn_choujiang"));
+}
