@@ -1,11 +1,10 @@
 #include "app/PelliquoApplication.h"
 
-#include "app/Wiring.h"
+#include "app/GameController.h"
 #include "channels/CDataCollect.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "platform/StringUtils.h"
 
 using namespace vela2d;
@@ -43,12 +42,7 @@ bool PelliquoApplication::applicationDidFinishLaunching()
     director.setAnimationInterval(kFrameInterval);
     director.getView()->setDesignResolutionSize(kDesignSize, ResolutionPolicy::ExactFit);
 
-    wireFolders();
-    director.runWithScene(std::make_shared<Scene>());
-    if (const auto logo = Sprite::create("Logo_0.png")) {
-        logo->setPosition(director.getVisibleCenter());
-        director.getRunningScene()->addChild(logo);
-    }
+    GameController::getInstance()->start();
     return true;
 }
 

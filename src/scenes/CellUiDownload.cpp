@@ -41,7 +41,8 @@ std::string packagePath()
     return FileUtils::getInstance()->writablePathFor(data().apkName);
 }
 
-void tell(const std::string& title, const std::string& message, CellMessageBox::Action onOk)
+/// A box that stays when it is confirmed.
+void insist(const std::string& title, const std::string& message, CellMessageBox::Action onOk)
 {
     CellMessageBox::getInstance()->start(UTF8Str(title), UTF8Str(message), CellMessageBox::kOkLayout, 0,
                                          std::move(onOk));
@@ -51,7 +52,7 @@ void tell(const std::string& title, const std::string& message, CellMessageBox::
 bool install(const std::string& path)
 {
     if (path.empty())
-        tell("安装失败", "没有找到下载的文件", TvControl::onDialogCancel);
+        CellMessageBox::tell(UTF8Str("安装失败"), UTF8Str("没有找到下载的文件"));
     else
         SysfuncPlus::instance()->installApk(path);
     return !path.empty();
@@ -87,7 +88,7 @@ void CellUiDownload::processAutoUpdate()
     data().downloadURL = data().appUpdateURL;
     data().updating = true;
     if (data().updateMode == kAskThePlayer)
-        tell("更新提示", data().updateDesc, [this] { startDownload(); });
+        insist("更新提示", data().updateDesc, [this] { startDownload(); });
 }
 
 void CellUiDownload::startDownload()
@@ -152,7 +153,7 @@ void CellUiDownload::onError(DownLoadManager* manager, DownLoadManager::ErrorCod
     const std::string storageName = manager->getStorageName();
     const std::string reason = reasonFor(code);
     endDownload();
-    tell("下载报错啦", reason, TvControl::onDialogCancel);
+    CellMessageBox::tell(UTF8Str("下载报错啦"), UTF8Str(reason));
     data().otherDownloads.erase(storageName);
     CDataCollect::sharedData()->onCustomTimesEveQX("80944", "更新失败", {{"更新失败原因", reason}});
 }
@@ -164,7 +165,7 @@ void CellUiDownload::onSuccess(DownLoadManager* manager)
     if (data().otherDownloads.contains(storageName))
         return installCustomApk(storageName);
     store().setBool(kDownloadedKey, true);
-    tell("下载成功", "下载完成点击确定安装", [this] { installUpdate(); });
+    insist("下载成功", "下载完成点击确定安装", [this] { installUpdate(); });
 }
 
 std::string CellUiDownload::getStringVersionByIntVersion(int version)

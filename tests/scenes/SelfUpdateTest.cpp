@@ -1,0 +1,151 @@
+#include "scenes/CellUiDownload.h"
+
+#include "app/PelliquoApplication.h"
+#include "engine/files/KeyValueStore.h"
+#include "engine/widgets/LoadingBar.h"
+#include "game/GameData.h"
+#include "support/Jvm.h"
+#include "support/OnlineTest.h"
+#include "support/WebServer.h"
+#include "tv/TvControl.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace support;
+using quxanta::CellUiDownload;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+/// Sends half of the package, and the rest when the test lets it.
+struct PackageServer {
+    PackageServer()
+    {
+        web.Get("/v2.apk", [this](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            response.set_content_provider(8, "text/plain", [this](auto, auto, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                mayFinish.wait(false);
+                return sink.write("done", 4);
+            });
+        });
+        web.serve("/broken.zip", "no archive");
+        web.start();
+    }
+    ~PackageServer() { finishSending(); }
+
+    void finishSending()
+    {
+        mayFinish = true;
+        mayFinish.notify_all();
+    }
+
+    std::atomic<int> requests = 0;
+    std::atomic<bool> mayFinish = false;
+    WebServer web;
+};
+
+/// The real game, on its title screen, with a server whose configuration offers an update.
+struct SelfUpdate : PackageServer, OnlineTest {
+    SelfUpdate()
+        : OnlineTest(
+              {"--app-config", "Version=20000;Mode=1;UpdateDesc=花园里来了新朋友;AppUpdateURL=" + web.url("/v2.apk;")})
+    {
+    }
+
+    void SetUp() override
+    {
+        startJvm(data.path(), data.path());
+        registerSysFunc();
+        application->applicationDidFinishLaunching();
+        ASSERT_TRUE(runUntil([] { return shown("KW_Hint"); }, 120));
+        ASSERT_TRUE(showsBox("更新提示"));
+    }
+
+    static std::string focus() { return Tv::TvControl::getInstance()->getFocus()->getName(); }
+    static bool showsBox(const std::string& title)
+    {
+        return waitUntil([&] { return textOf("KW_MESSAGE_BOX_TITLE") == title; });
+    }
+    static bool reachesHalf()
+    {
+        return waitUntil([] { return textOf("KW_DOWNLOAD_PROGRESS") == "50"; });
+    }
+
+    std::unique_ptr<vela2d::Application> application = createApplication();
+    CellUiDownload& update = *CellUiDownload::getInstance();
+};
+
+} // namespace
+
+TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
+{
+    EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "花园里来了新朋友");
+    press({kBack, kEnter, kEnter});
+    ASSERT_TRUE(reachesHalf());
+    EXPECT_EQ(dynamic_cast<vela2d::LoadingBar&>(*shown("KW_DOWNLOAD_BAR")).getPercent(), 50);
+    press({kEnter, kBack});
+    update.startDownload();
+    update.processAutoUpdate();
+    runSeconds(0.5f);
+    shot("update-progress");
+
+    finishSending();
+    ASSERT_TRUE(showsBox("下载成功"));
+    EXPECT_FALSE(shown("KW_DOWNLOAD_BAR"));
+    EXPECT_EQ(data.read("v2.apk"), "halfdone");
+    EXPECT_EQ(requests, 1);
+
+    press(kEnter);
+    EXPECT_THAT(data.read("install-requests.log"), EndsWith(data.path() + "/v2.apk\n"));
+    press(kEnter);
+    EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "没有找到下载的文件");
+
+    update.processAutoUpdate();
+    EXPECT_FALSE(std::filesystem::exists(data.path() + "/v2.apk"));
+}
+
+TEST_F(SelfUpdate, APackageFromAnEarlierRunIsNotFetchedAgain)
+{
+    data.write("v2.apk", "earlier");
+    vela2d::KeyValueStore::getInstance()->setInteger("KW_DATA_DOWNLOADSUCCESS", 1);
+    press({kEnter, kEnter});
+    EXPECT_THAT(data.read("install-requests.log"), HasSubstr("/v2.apk"));
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(SelfUpdate, EachFailureIsToldAndLeadsBackToTheQuestion)
+{
+    for (const auto& [path, reason] : std::map<std::string, std::string>{{"/gone.apk", "下载超时请稍后再试"},
+                                                                         {"/store.sqlite", "无法创建文件"},
+                                                                         {"/broken.zip", "未知原因"},
+                                                                         {"/v2.apk", "下载中断请稍后再试"}}) {
+        GameData::getInstance()->downloadURL = web.url(path);
+        press(kEnter);
+        if (path == "/v2.apk" && reachesHalf())
+            GameData::getInstance()->downloadManager->cancel();
+        ASSERT_TRUE(showsBox("下载报错啦")) << path;
+        EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), reason);
+        EXPECT_THAT(data.read("analytics.log"), HasSubstr(reason));
+        press(kEnter);
+        runFrames(2);
+        EXPECT_THAT(focus(), testing::StartsWith("更新提示"));
+    }
+    EXPECT_EQ(data.read("install-requests.log"), "");
+}
+
+TEST_F(SelfUpdate, AsksOnlyForANewerVersionInTheAskingMode)
+{
+    GameData& game = *GameData::getInstance();
+    Tv::TvControl::onDialogCancel();
+    for (const auto& [version, mode] : {std::pair{game.appVersion, 1}, {game.appVersion + 1, 0}}) {
+        game.configVersion = version;
+        game.updateMode = mode;
+        update.processAutoUpdate();
+        EXPECT_FALSE(shown("KW_MESSAGE_BOX_TITLE")) << version;
+    }
+    EXPECT_EQ(CellUiDownload::getStringVersionByIntVersion(10203), "1.2.3");
+}
