@@ -1,0 +1,294 @@
+#include "app/Wiring.h"
+#include "game/GameData.h"
+#include "server/OrderServer.h"
+#include "store/CellHttpCenter.h"
+#include "store/NodeStore.h"
+#include "store/TransmitStorePay.h"
+#include "support/GameTest.h"
+#include "support/PluginSide.h"
+#include "support/WebServer.h"
+#include "tv/TvControl.h"
+#include "ui/UIManager.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+using namespace quxanta;
+using namespace support;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kIssued = R"({"code":0,"data":{"orderid":"A7"}})";
+constexpr const char* kConfirmed = R"({"code":0})";
+constexpr const char* kAwaitingPayment = "正在支付中,请稍等...";
+constexpr const char* kMessage = "KW_MESSAGE_BOX_MESSAGE";
+
+/// The store, open on its month card, with an order server and a payment provider that say what the test tells them to.
+struct Purchase : GameTest {
+    Purchase()
+    {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            requests.push_back(request.method + " " + request.target + " " + request.body);
+            response.set_content(request.path.ends_with("check") ? checkAnswer : orderAnswer, "application/json");
+        };
+        web.Post(".*", answer).Get(".*", answer);
+        web.start();
+    }
+
+    void openStore(const std::string& channel = "2", std::string orderServer = {})
+    {
+        java.emplace("probes/ClockedDevice"); // after the web servers, whose signal handling it would object to
+        java->data.write("QXConfig.xml",
+                         settingsXml({{"GAME_ID", "7"}, {"HTTP_SECRET_TOKEN", "sesame"}, {"PAY_SDK_ID", channel}}));
+        java->data.write("SDKConfig.xml", settingsXml({{"CHANNEL_TYPE", "12"}}));
+        java->data.write("Deployment.xml",
+                         settingsXml({{"ORDER_BASE_URL", orderServer.empty() ? web.url("/") : orderServer},
+                                      {"ORDER_CUSTOMER_ID", "1"},
+                                      {"ORDER_APP_ID", "2"}}));
+        wireFolders();
+        vela2d::Node* scene = runEmptyScene();
+        UIManager::getInstance()->setSceneRoot(scene);
+        Tv::TvControl::getInstance()->CheckAllNodes(scene);
+
+        for (const int id : {1002, 1003}) {
+            TNoticeAward notice;
+            notice.firstValues = {6, id};
+            notice.secondValues = {id - 1000};
+            notice.text1 = "月卡|好";
+            notice.text2 = fmt::format("C{}|", id);
+            NodeStore::getInstance()->onProductsNotice(notice);
+        }
+        NodeStore::getInstance()->start();
+        runSeconds(1);
+    }
+
+    void answerWith(std::string order, std::string check = kConfirmed)
+    {
+        const std::scoped_lock lock(mutex);
+        orderAnswer = std::move(order);
+        checkAnswer = std::move(check);
+    }
+
+    Lines received()
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(requests, {});
+    }
+
+    static void orderAndAwaitPayment()
+    {
+        press(kEnter);
+        ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    }
+
+    /// Waits for the box that ends a purchase, closes it, and answers what it said.
+    static std::string outcome()
+    {
+        EXPECT_TRUE(waitUntil([] { return shown(kMessage); }));
+        EXPECT_FALSE(shown("LoadingText"));
+        const std::string text = textOf(kMessage);
+        runSeconds(0.5f);
+        press(kEnter);
+        runSeconds(0.5f);
+        EXPECT_THAT(focus(), testing::EndsWith("_Price")) << text;
+        return text;
+    }
+
+    static std::string focus()
+    {
+        const vela2d::Node* node = Tv::TvControl::getInstance()->getFocus();
+        return node ? node->getName() : "";
+    }
+
+    static int gold() { return GameData::getInstance()->playerRecord.gold; }
+
+    std::optional<PluginSide> java;
+    std::mutex mutex;
+    std::string orderAnswer = kIssued;
+    std::string checkAnswer = kConfirmed;
+    Lines requests;
+    WebServer web;
+};
+
+} // namespace
+
+TEST_F(Purchase, TheOrderIsSignedPaidCheckedAndReported)
+{
+    openStore("25");
+    testing::internal::CaptureStderr();
+    press(kEnter);
+    EXPECT_EQ(textOf("LoadingText"), "正在请求订单号,请稍等...");
+    EXPECT_EQ(outcome(), "支付成功");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::ContainsRegex("sesame|711B43FD")));
+    EXPECT_EQ(gold(), 2);
+
+    // The signature is what md5sum makes of these two lines, joined:
+    // v1&/cpsvr/terminal/order&POST&sesame
+    // appid2customerid1gameid7market12numid0parprice6.00propid1002sdk_id25version103extappnamePelliquo
+    EXPECT_THAT(received(),
+                ElementsAre("POST /v1/cpsvr/terminal/order?app_key=0-7&_signature=711B43FD95FE1562FCD80FF7D787002B "
+                            "appid=2&customerid=1&gameid=7&market=12&numid=0&parprice=6.00&propid=1002&sdk_id=25&"
+                            "version=103&ext[appname]=Pelliquo",
+                            testing::MatchesRegex("POST /v1/cpsvr/terminal/order_check.app_key=0-7&\\S+ orderid=A7")));
+    EXPECT_EQ(java->news("sandbox-payments.log"), Lines{"payForProduct {orderid=A7, price=6, userid=0}"});
+    EXPECT_THAT(
+        java->news("analytics.log"),
+        ElementsAre("event 80002 购买充值结果 商品ID,1002;商品价格,6.00;商品名称,月卡;场景,好;购买结果,成功",
+                    AllOf(StartsWith("event 14 充值"), HasSubstr("orderId,1002;"), HasSubstr("sellPrice,6.00"))));
+
+    EXPECT_EQ(TransmitStorePay::getPayUserData(13), "C1002,C1003");
+    EXPECT_EQ(TransmitStorePay::getPayUserData(7), "");
+
+    CellHttpCenter::getInstance()->HttpRequestGet(1, web.url("/"), "/p", {{"a", "1"}}, {});
+    Lines get;
+    waitUntil([&] { return !(get = received()).empty(); });
+    EXPECT_THAT(get, ElementsAre(testing::MatchesRegex("GET /v1/p.app_key=0-7&_signature=[0-9A-F]{32}&a=1 ")));
+}
+
+TEST_F(Purchase, OnlyTheIntegerCodeZeroIsASuccess)
+{
+    openStore();
+    const std::string unreadable = "FAIL:订单服务器应答无效";
+    const std::pair<std::string, std::string> refusals[] = {
+        {R"({"code":1001,"message":"已下架","data":{"orderid":"A7"}})", "FAIL:已下架"},
+        {R"({"message":"出错了","data":{"orderid":"A7"}})", "FAIL:出错了"},
+        {R"({"code":"0","message":7,"data":{"orderid":"A7"}})", unreadable},
+        {R"({"code":0,"data":{"orderid":"A7"})", unreadable},
+        {"{}", unreadable},
+        {"<html><h1>502 Bad Gateway</h1></html>", unreadable},
+        {"", unreadable},
+        {std::string(500'000, '['), unreadable}};
+    for (const auto& [body, box] : refusals) {
+        answerWith(body);
+        press(kEnter);
+        EXPECT_EQ(outcome(), box);
+        EXPECT_EQ(java->news(), Lines{}) << "nothing is paid";
+
+        answerWith(kIssued, body);
+        orderAndAwaitPayment();
+        java->news();
+        java->endPayment(0);
+        EXPECT_EQ(outcome(), box);
+    }
+    for (const char* noOrder : {R"({"code":0,"message":"ok"})", R"({"code":0,"data":[]})"}) {
+        answerWith(noOrder);
+        press(kEnter);
+        EXPECT_EQ(outcome(), unreadable);
+    }
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, ADeadOrderServerFailsIt)
+{
+    openStore();
+    orderAndAwaitPayment();
+    web.stop();
+    java->endPayment(0);
+    EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器");
+    press(kEnter);
+    EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器");
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, AnOrderServerThatIsNotTrustedFailsIt)
+{
+    server::Database database(data.path() + "/server.db");
+    server::Accounts accounts(database);
+    server::Orders orders(database, accounts);
+    const server::OrderServer stranger(orders, server::Certificate::in(data.path()), 7, "sesame");
+    openStore("2", stranger.baseUrl());
+    press(kEnter);
+    EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器");
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, EveryOtherResultOfThePaymentFailsItWithoutADeliveryCheck)
+{
+    openStore();
+    const std::pair<int, std::string> results[] = {{1, "商城支付错误:不行"}, {2, "取消"}, {3, "超时"}, {5, "失败"}};
+    for (const auto& [code, label] : results) {
+        orderAndAwaitPayment();
+        java->endPayment(code, "不行");
+        EXPECT_EQ(outcome(), "FAIL:不行");
+        EXPECT_THAT(java->news("analytics.log"), ElementsAre(testing::EndsWith("购买结果," + label)));
+        EXPECT_EQ(received().size(), 1U);
+    }
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, AChannelWithoutAPluginFailsIt)
+{
+    openStore("26");
+    press(kEnter);
+    EXPECT_EQ(outcome(), "FAIL:初始化插件失败");
+    EXPECT_EQ(java->news("analytics.log"), Lines{});
+}
+
+TEST_F(Purchase, BackCancelsOnlyThePayment)
+{
+    openStore();
+    {
+        const std::scoped_lock holdUpTheServer(mutex);
+        press({kEnter, kBack});
+        runSeconds(1);
+        EXPECT_EQ(textOf("LoadingText"), "正在请求订单号,请稍等...");
+    }
+    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    {
+        const std::scoped_lock holdUpTheServer(mutex);
+        java->endPayment(0);
+        runSeconds(1);
+        press(kBack);
+        runSeconds(1);
+    }
+    EXPECT_EQ(outcome(), "支付成功");
+
+    orderAndAwaitPayment();
+    press(kBack);
+    EXPECT_EQ(outcome(), "FAIL:取消支付");
+    EXPECT_EQ(gold(), 2);
+}
+
+TEST_F(Purchase, TheLateResultOfACancelledPaymentIsTakenForNoOther)
+{
+    openStore();
+    orderAndAwaitPayment();
+    press(kBack);
+    outcome();
+    press(kEnter);
+    EXPECT_THAT(outcome(), StartsWith("FAIL:上一笔支付尚未结束"));
+
+    {
+        const std::scoped_lock holdUpTheServer(mutex);
+        press(kEnter);
+        java->endPayment(0);
+        runFrames();
+    }
+    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    java->endPayment(1, "余额不足");
+    EXPECT_EQ(outcome(), "FAIL:余额不足");
+    EXPECT_THAT(received(), Not(Contains(HasSubstr("order_check"))));
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, APaymentThatOutlastsItsHintIsStillCreditedForItsOwnProduct)
+{
+    openStore();
+    orderAndAwaitPayment();
+    runSeconds(31);
+    EXPECT_FALSE(shown("LoadingText"));
+
+    press(kRight);
+    EXPECT_EQ(focus(), "Button_YiDaiJinDou_Price");
+    press(kEnter);
+    EXPECT_EQ(textOf("LoadingText"), kAwaitingPayment);
+    java->endPayment(0);
+    EXPECT_EQ(outcome(), "支付成功");
+    EXPECT_EQ(gold(), 2);
+    EXPECT_EQ(received().size(), 2U) << "one order and its check";
+}
