@@ -84,10 +84,11 @@ struct SelfUpdate : PackageServer, OnlineTest {
 TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
 {
     EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "花园里来了新朋友");
-    press({kBack, kEnter, kEnter});
+    press({kEnter, kEnter});
     ASSERT_TRUE(reachesHalf());
     EXPECT_EQ(dynamic_cast<vela2d::LoadingBar&>(*shown("KW_DOWNLOAD_BAR")).getPercent(), 50);
     press({kEnter, kBack});
+    EXPECT_EQ(textOf("KW_MESSAGE_BOX_TITLE"), "更新提示");
     update.startDownload();
     update.processAutoUpdate();
     runSeconds(0.5f);
