@@ -101,8 +101,11 @@ bool Node::isShown() const
 
 void Node::visit(Canvas& canvas, const Brush& outer) const
 {
-    if (visible)
-        drawWithChildren(canvas, {outer.toWorld * toParent(), tint * outer.tint});
+    if (!visible)
+        return;
+    // The marks of the focus stay bright on a widget that is greyed.
+    const Color inherited = origin.onlyWhenFocused ? Color{.a = outer.tint.a} : outer.tint;
+    drawWithChildren(canvas, {outer.toWorld * toParent(), tint * inherited});
 }
 
 void Node::drawWithChildren(Canvas& canvas, const Brush& brush) const

@@ -1,0 +1,141 @@
+#include "CellManager/CellMessageBox.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
+#include "platform/SysFunc.h"
+#include "scenes/menus/MenuTest.h"
+#include "support/Jvm.h"
+
+using namespace support;
+using namespace vela2d;
+
+namespace {
+
+class PrizeWheel : public MenuTest {
+protected:
+    /// Spins, with dice that come up as `draw` in a thousand.
+    static void spin(int draw)
+    {
+        long seed = 0;
+        do
+            seedRandom(++seed);
+        while (randomBelow(1000) != draw);
+        seedRandom(seed);
+        ASSERT_TRUE(hasFocus("btn_choujiang"));
+        press(kEnter);
+    }
+
+    static void awaitPrize()
+    {
+        ASSERT_TRUE(runUntil([] { return hasFocus("btn_LingQu"); }));
+    }
+
+    static bool needlePointsAt(int prize)
+    {
+        const Node* needle = shown("needle");
+        const auto picture = Sprite::create("ChouJiang/jiangPin" + std::to_string(prize) + ".png")->getTexture();
+        return shown("rotarytable")->findDescendantIf([&](const Node& node) {
+            const auto* slot = dynamic_cast<const Sprite*>(&node);
+            return slot && slot->getTexture() == picture &&
+                   std::abs(slot->worldPosition().x - needle->worldPosition().x) < 1 &&
+                   slot->worldPosition().y > shown("rotarytable")->worldPosition().y;
+        });
+    }
+};
+
+TEST_F(PrizeWheel, StopsOnThePrizeThatItPaysAtBothEndsOfEachChance)
+{
+    constexpr int kGold[] = {20, 5, 300, 150, 40, 80, 800, 200, 10, 500};
+    constexpr int kFreeBounds[] = {0, 150, 550, 560, 590, 690, 770, 775, 795, 995, 1000};
+    constexpr int kPaidBounds[] = {0, 50, 100, 120, 170, 370, 890, 900, 940, 990, 1000};
+    record.daShengLevel = record.zhuZhuXiaLevel = 7;
+    open(kWheel);
+
+    for (const bool isFree : {true, false}) {
+        const int* bounds = isFree ? kFreeBounds : kPaidBounds;
+        for (int prize = 0; prize < 10; ++prize) {
+            for (const int draw : {bounds[prize], bounds[prize + 1] - 1}) {
+                SCOPED_TRACE(testing::Message() << "draw " << draw << (isFree ? ", free" : ", paid"));
+                record.gold = 100;
+                game.freeLotteryToday = isFree;
+                spin(draw);
+                awaitPrize();
+                EXPECT_TRUE(needlePointsAt(prize));
+                press(kEnter);
+                ASSERT_TRUE(saved);
+                EXPECT_EQ(saved->gold, kGold[prize] + (isFree ? 100 : 0));
+                EXPECT_EQ(textOf("ZhuanPan_TextGold"), std::to_string(record.gold));
+            }
+        }
+    }
+    EXPECT_EQ(record.daShengLevel + record.zhuZhuXiaLevel, 14);
+}
+
+TEST_F(PrizeWheel, CannotBeLeftOrSpunAgainUntilTheHeroIsClaimed)
+{
+    record.gold = 200;
+    open(kWheel);
+    spin(890);
+    press({kEnter, kBack});
+    runSeconds(5.6f);
+    shot("wheel_flight");
+    awaitPrize();
+    press({kBack, kLeft, kDown});
+    settle();
+    shot("wheel_prize");
+    EXPECT_EQ(record.daShengLevel, 0);
+
+    press(kEnter);
+    EXPECT_EQ(saved, (PlayerGameData{.gold = 100, .daShengLevel = 1}));
+    EXPECT_TRUE(shown("huode_dasheng") && hasFocus("huode_btnOK"));
+    press(kEnter);
+    EXPECT_TRUE(hasFocus("btn_choujiang"));
+    press(kBack);
+    EXPECT_FALSE(shown("rotarytable"));
+}
+
+TEST_F(PrizeWheel, LeavesTheFocusWithABoxThatOpensDuringTheSpin)
+{
+    record.gold = 100;
+    open(kWheel);
+    spin(0);
+    quxanta::CellMessageBox::tell("提示", "连接已断开");
+    runSeconds(7);
+    EXPECT_TRUE(hasFocus("KW_MESSAGE_BOX_OK"));
+    press(kEnter);
+    awaitPrize();
+}
+
+TEST_F(PrizeWheel, TooLittleGoldLeadsToTheStore)
+{
+    record.gold = 99;
+    record.lastFreeSpinDay = 5; // and a device that cannot tell the date grants no free spin
+    open(kWheel);
+    shot("wheel_paid");
+    press(kEnter);
+    expectDetourToStore("btn_choujiang");
+    press(kBack);
+    EXPECT_FALSE(shown("rotarytable"));
+}
+
+TEST_F(PrizeWheel, GrantsAndSavesOneFreeSpinForEachDayOfTheMonth)
+{
+    startJvm(data.path(), data.path());
+    registerSysFunc();
+    open(kWheel);
+    shot("wheel_free");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->lastFreeSpinDay, quxanta::SysFunc::now()->day);
+
+    press(kBack);
+    open(kWheel);
+    EXPECT_TRUE(shown("word_mianfei") && !shown("jindou")) << "it keeps until it is used";
+    spin(0);
+    awaitPrize();
+    press({kEnter, kBack});
+    EXPECT_EQ(record.gold, 20);
+
+    open(kWheel);
+    EXPECT_TRUE(shown("jindou") && !shown("word_mianfei"));
+}
+
+} // namespace
