@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "net/TransmitLogin.h"
 #include "server/Accounts.h"
+#include "tv/TvControl.h"
 
 namespace support {
 namespace {
@@ -22,6 +23,7 @@ struct DeviceAccount {
 OnlineTest::OnlineTest(const std::vector<std::string>& serverOptions) : server(serverData.path(), serverOptions)
 {
     std::filesystem::copy(server.configFolder(), config.path());
+    Tv::TvControl::getInstance(); // layouts need its readers
     wireFolders();
 }
 
