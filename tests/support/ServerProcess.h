@@ -1,10 +1,6 @@
 #pragma once
 
-#include "net/Socket.h"
-
-#include <optional>
-#include <string>
-#include <vector>
+#include "support/ChildProcess.h"
 
 namespace support {
 
@@ -14,17 +10,15 @@ public:
     /// Returns when the server is ready, and throws if it never is. A second server on the same `dataFolder` finds the
     /// accounts and keys of the first.
     explicit ServerProcess(const std::string& dataFolder, const std::vector<std::string>& options = {});
-    ~ServerProcess() { stop(); }
 
     /// Holds the three files that lead the game to this server.
     const std::string& configFolder() const { return config; }
     /// Ends it as the end of the game would, and answers its status as `waitpid` gives it.
-    int stop();
+    int stop() { return process.stop(); }
 
 private:
     std::string config;
-    std::optional<Socket> lifeline;
-    int pid = 0;
+    ChildProcess process;
 };
 
 } // namespace support
