@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "tv/TvControl.h"
 #include "ui/UIManager.h"
+#include "ui/ZOrder.h"
 
 namespace quxanta {
 
@@ -22,7 +23,7 @@ constexpr int kCaptionOutlineWidth = 2;
 void CellUiYueKaAward::start()
 {
     FileUtils::getInstance()->addSearchPath("YueKa");
-    if (popup.open(kLayout, 0)) {
+    if (popup.open(kLayout, ZOrder::kMenu)) {
         setBtnCallback();
         Node* sceneRoot = popup.root()->getParent();
         const TimelinePtr timeline = LayoutLoader::getInstance()->createTimeline(kLayout);
