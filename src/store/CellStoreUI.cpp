@@ -8,6 +8,7 @@
 #include "store/TransmitStorePay.h"
 #include "tv/TvControl.h"
 #include "ui/UIManager.h"
+#include "ui/ZOrder.h"
 
 #include <fmt/printf.h>
 
@@ -43,9 +44,10 @@ void CellStoreUI::start()
         panel->setVisible(true);
     } else {
         const NodePtr layout = ui.loadCSB("StoreListPanel.csb");
-        sceneRoot->addChild(layout);
+        sceneRoot->addChild(layout, ZOrder::kMenu);
         panel = layout;
         ui.registerClickEvent(kBackButton);
+        letTheRemoteLeave();
     }
 
     CellHintLoading::getInstance()->show("正在请求商品列表中，请稍等...", nullptr, kListTimeOutSeconds, "",
@@ -53,6 +55,16 @@ void CellStoreUI::start()
     TransmitStore::getInstance()->addCellCallBack(this, std::bind_front(&CellStoreUI::OnReqStoreListCallBack, this));
     TransmitStore::getInstance()->start();
     CellUI::start();
+}
+
+/// The cards take only clicks, but a player without a pointer must not be shut in.
+void CellStoreUI::letTheRemoteLeave()
+{
+    TvControl& tv = *TvControl::getInstance();
+    Node* backButton = UIManager::getInstance()->findNode(kBackButton);
+    tv.on(panel, Tv::NodeCallBack_Back, [this] { hideStore(); });
+    tv.on(backButton, Tv::NodeCallBack_Enter, [this] { hideStore(); });
+    tv.ignore(backButton, {Tv::NodeCallBack_Up, Tv::NodeCallBack_Down, Tv::NodeCallBack_Left, Tv::NodeCallBack_Right});
 }
 
 void CellStoreUI::onButtonClick(const std::string& name)

@@ -25,6 +25,7 @@ public:
     virtual int getStoreListIDByBUIKey(const std::string& key) const;
 
 private:
+    void letTheRemoteLeave();
     /// Null when its layout cannot be loaded.
     vela2d::NodePtr loadCard(const Product& product) const;
 

@@ -204,6 +204,9 @@ TEST_F(StoreList, DraggingACardScrollsToTheRowsEndAndBuysNothing)
     EXPECT_FLOAT_EQ(card(5).right(), shown("StoreListPanel")->worldBounds().right());
     EXPECT_FLOAT_EQ(card(4).center().y, from.y);
     EXPECT_EQ(TransmitStorePay::getInstance()->getProductId(), -1);
+
+    press(kBack);
+    EXPECT_EQ(focus(), kStart);
 }
 
 } // namespace
