@@ -85,6 +85,7 @@ TEST_F(PluginBridge, OnePaymentRunsAtATimeAndItsResultWaitsForTheMainThread)
     java.endPayment(0);
     PluginManager::getInstance()->unloadPlugin("IAP360");
     EXPECT_EQ(nextFrame(), Lines{}) << "its plug-in has gone";
+    EXPECT_FALSE(ProtocolPay::isPaying());
 }
 
 TEST_F(PluginBridge, APluginThatCannotBeAskedFailsAtOnceAndBlocksNobody)

@@ -6,6 +6,13 @@
 
 namespace vela2d::plugin::combined {
 
+/// No result reaches a plug-in that has been unloaded, so its payment must not block all later ones.
+ProtocolPay::~ProtocolPay()
+{
+    if (!productInFlight.empty())
+        m_bPaying = false;
+}
+
 bool ProtocolPay::payForProduct(const StringMap& product)
 {
     if (m_bPaying) {

@@ -10,6 +10,7 @@ namespace vela2d::plugin::combined {
 class ProtocolPay : public PluginProtocol {
 public:
     ProtocolPay() : PluginProtocol("ProtocolPay") {}
+    ~ProtocolPay() override;
 
     void setResultListener(PayResultListener* listener) { resultListener = listener; }
     void setLoginListener(LoginResultListener* listener) { loginListener = listener; }
