@@ -124,6 +124,8 @@ std::optional<DownLoadManager::ErrorCode> DownLoadManager::downLoad()
     file.close();
     lastPercent = -1;
 
+    if (result.outcome == vela2d::Transfer::Outcome::Aborted)
+        return DOWNLOAD_INTERRUPTED;
     if (result.outcome != vela2d::Transfer::Outcome::Done || result.status / 100 != 2 || !file)
         return DOWNLOAD_TRANSFER_FAILED;
     return std::nullopt;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kLongestPage = 256 << 10;
 constexpr std::ptrdiff_t kMostTags = 3000;
+/// Shrunk to fit, a wider page could not be read.
+constexpr float kMostViewportWidths = 2;
 
 /// How elements look where a page does not say.
 constexpr const char* kDefaultStyle = R"(
@@ -82,7 +84,8 @@ void WebPage::layOut()
     context.load_master_stylesheet(kDefaultStyle);
     tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);
     tree->render(static_cast<int>(viewport.width));
-    extent = {std::max<float>(viewport.width, tree->width()), std::max<float>(viewport.height, tree->height())};
+    const float widths = viewport.empty() ? 1 : static_cast<float>(tree->width()) / viewport.width;
+    extent = viewport * std::clamp(widths, 1.f, kMostViewportWidths);
     drawing = painter.paint(*tree, extent);
 }
 

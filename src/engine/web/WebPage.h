@@ -20,7 +20,7 @@ public:
     bool isComplete() const { return !resources->isWaiting(); }
     const std::string& getUrl() const { return url; }
 
-    /// At least the viewport.
+    /// How much of the page is drawn: its width, within reason, in the shape of the viewport.
     Size getExtent() const { return extent; }
     const PageDrawing& getDrawing() const { return drawing; }
 

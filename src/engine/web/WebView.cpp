@@ -7,12 +7,6 @@
 #include <algorithm>
 
 namespace vela2d {
-namespace {
-
-/// Any smaller and nobody could read it.
-constexpr float kSmallestScale = 0.5f;
-
-} // namespace
 
 WebView::WebView()
 {
@@ -141,12 +135,9 @@ void WebView::report(const Callback& callback, const std::string& text)
 Transform WebView::pageToView() const
 {
     const Rect view = localBounds();
-    const Size extent = page->getExtent();
-    float scale = 1;
-    if (scalesToFit && !extent.empty())
-        scale = std::max(kSmallestScale, std::min(view.width / extent.width, view.height / extent.height));
-    const float margin = std::max(0.f, (view.width - extent.width * scale) / 2);
-    return Transform::from({view.x + margin, view.top()}, {scale, scale}, 0);
+    const float pageWidth = page->getExtent().width;
+    const float scale = scalesToFit && pageWidth > 0 ? view.width / pageWidth : 1;
+    return Transform::from({view.x, view.top()}, {scale, scale}, 0);
 }
 
 } // namespace vela2d

@@ -7,7 +7,7 @@ namespace vela2d {
 class WebPage;
 
 /// A window on a web page: its words and pictures, and links that can be clicked. Loading never holds up a frame, and
-/// the view is clear until its first page has come. Pages run no scripts.
+/// the view is clear until its first page has come. Pages run no scripts, and do not scroll.
 class WebView : public Widget {
 public:
     using Callback = std::function<void(WebView* sender, const std::string& url)>;
@@ -33,7 +33,7 @@ public:
     /// With no interpreter here, a script only reaches `onEvaluateJS`.
     void evaluateJS(const std::string& script);
 
-    /// Shrinks a page that is larger than the view, rather than cutting it off.
+    /// Shrinks a page that is wider than the view, rather than cutting it off.
     void setScalesPageToFit(bool scale) { scalesToFit = scale; }
     void setContentSize(Size to) override;
 
