@@ -10,6 +10,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 # Nothing overrides our symbols from outside, and a battle must come out the same on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -fno-semantic-interposition -ffp-contract=off)
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-w>) # Clang builds only the fuzzer; the warnings that count are g++'s
 
 add_compile_options(-Wno-restrict) # g++ 12 raises it inside std::string, for sound code
 

@@ -217,11 +217,12 @@ TEST_F(Login, AccountEntryChecksTheNameAndGreetsThePlayer)
     shot("login_choice");
 
     clickOn("Login");
+    UIManager::getInstance()->setText("KW_EDIT_PASSWORD", "pw");
     shot("login_account");
     clickOn("KW_BTN_LOGIN");
     EXPECT_EQ(box(), "系统错误:用户名不能为空");
     clickOn("KW_MESSAGE_BOX_OK");
     UIManager::getInstance()->setText("KW_EDIT_USERNAME", "ann");
     clickOn("KW_BTN_LOGIN");
-    EXPECT_EQ(awaitLoginRequest().body.substr(4, 4), text("ann"));
+    EXPECT_EQ(awaitLoginRequest().body.substr(4, 20), text("ann") + hex("00000000 00 00000000 03000000") + text("pw"));
 }

@@ -2,8 +2,6 @@
 
 #include "engine/widgets/Panel.h"
 
-#include <ranges>
-
 namespace vela2d {
 namespace {
 
@@ -13,7 +11,9 @@ constexpr std::size_t kMostWaitingKeys = 16;
 /// The front-most widget that takes touches at a point.
 Widget* widgetAt(const Node& parent, Vec2 point)
 {
-    for (const NodePtr& child : parent.getChildren() | std::views::reverse) {
+    const auto& children = parent.getChildren();
+    for (auto next = children.rbegin(); next != children.rend(); ++next) {
+        const NodePtr& child = *next;
         const auto* panel = dynamic_cast<Panel*>(child.get());
         if (!child->isVisible() || (panel && panel->isClippingEnabled() && !panel->hitTest(point)))
             continue;

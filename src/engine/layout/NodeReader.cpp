@@ -147,6 +147,8 @@ void apply(TextField& field, const NodeDef& def)
 {
     if (def.placeholder())
         field.setPlaceholder(def.placeholder()->str());
+    if (def.secret())
+        field.setSecret(*def.secret());
 }
 
 void apply(BitmapText& text, const NodeDef& def)

@@ -37,6 +37,8 @@ constexpr const char* kDefaultStyle = R"(
 
 /// In this order, since each refers to those before it.
 struct WebPage::Document {
+    explicit Document(PagePainter painter) : painter(std::move(painter)) {}
+
     litehtml::context context;
     PagePainter painter;
     litehtml::document::ptr tree;
@@ -79,7 +81,7 @@ std::string WebPage::resolve(const std::string& reference) const
 
 void WebPage::layOut()
 {
-    document = std::make_unique<Document>(litehtml::context(), PagePainter(url, viewport, *resources));
+    document = std::make_unique<Document>(PagePainter(url, viewport, *resources));
     auto& [context, painter, tree] = *document;
     context.load_master_stylesheet(kDefaultStyle);
     tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &context);

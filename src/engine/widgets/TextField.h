@@ -8,10 +8,17 @@ namespace vela2d {
 class TextField : public Text {
 public:
     void setPlaceholder(std::string text) { placeholder.setText(std::move(text)); }
+    /// A password is drawn as the same row of dots, whatever it is.
+    void setSecret(bool isSecret) { secret = isSecret; }
 
 protected:
     void draw(Canvas& canvas, const Brush& brush) const override
     {
+        if (secret && !getString().empty()) {
+            dots.setText("••••••••");
+            dots.setStyle(getStyle());
+            return dots.draw(canvas, brush, localBounds());
+        }
         if (!getString().empty())
             return Text::draw(canvas, brush);
         constexpr Color kFaint{255, 255, 255, 128};
@@ -21,6 +28,8 @@ protected:
 
 private:
     mutable TextBlock placeholder;
+    mutable TextBlock dots;
+    bool secret = false;
 };
 
 } // namespace vela2d
