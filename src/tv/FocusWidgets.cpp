@@ -14,19 +14,4 @@ Widget* FocusWidget::sizeNode() const
     return nullptr;
 }
 
-Widget::TouchListener FocusWidget::onLocateTouchCallback(const std::string& name)
-{
-    return name == "onTouch" ? TouchListener(std::bind_front(&FocusWidget::onTouch, this)) : nullptr;
-}
-
-Widget::ClickListener FocusWidget::onLocateClickCallback(const std::string& name)
-{
-    return name == "onClick" ? ClickListener(std::bind_front(&FocusWidget::onClick, this)) : nullptr;
-}
-
-Widget::EventListener FocusWidget::onLocateEventCallback(const std::string& name)
-{
-    return name == "onEvent" ? EventListener(std::bind_front(&FocusWidget::onEvent, this)) : nullptr;
-}
-
 } // namespace Tv

@@ -5,20 +5,11 @@
 namespace Tv {
 
 /// A widget that does nothing itself, and means something to the focus controller by its class. It is focusable while
-/// its child "Node_Size" takes touches. A layout may bind "onTouch", "onClick" and "onEvent" on it, to no effect.
-class FocusWidget : public vela2d::Widget, public vela2d::CallbackBinder {
+/// its child "Node_Size" takes touches.
+class FocusWidget : public vela2d::Widget, public vela2d::InertCallbackBinder {
 public:
     /// The child that gives the widget its extent and switches it on and off; null when there is none.
     vela2d::Widget* sizeNode() const;
-
-    TouchListener onLocateTouchCallback(const std::string& name) override;
-    ClickListener onLocateClickCallback(const std::string& name) override;
-    EventListener onLocateEventCallback(const std::string& name) override;
-
-private:
-    void onTouch(vela2d::Node*, vela2d::TouchEventType) {}
-    void onClick(vela2d::Node*) {}
-    void onEvent(vela2d::Node*, int) {}
 };
 
 /// Holds the controls that the arrow keys move among: those of a screen, or of a popup over it.

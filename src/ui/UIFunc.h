@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/layout/Timeline.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/ImageView.h"
+#include "ui/CardSlots.h"
 
 #include <map>
 #include <unordered_map>
@@ -16,6 +17,9 @@ namespace quxanta {
 class UIFunc {
 public:
     enum class ResourceType { LocalFile, SpriteFrame };
+    enum class DealType { InPlace, Recentring };
+    using Card = vela2d::ImageView;
+    using Cards = std::vector<int>;
 
     virtual ~UIFunc() = default;
 
@@ -63,6 +67,26 @@ public:
     vela2d::TimelinePtr runTimeline(const std::string& name, int start, bool loop);
     vela2d::TimelinePtr runTimeline(const std::string& name, int start, int end, bool loop);
     vela2d::TimelinePtr runTimeline(const std::string& name, int start, int end, int current, bool loop);
+
+    // Hands of cards: see `PlayCard`.
+
+    bool initCards(const std::string& name, CardArrangement arrangement, const std::string& resourceName);
+    void takeFirstCards(const std::string& name, const Cards& values, bool faceUp, DealType type);
+    /// Plays cards from one hand, and makes them the cards of another.
+    void outCards(const std::string& hand, const std::string& outPile, const Cards& values);
+    void setCards(const std::string& name, const Cards& values);
+    void setCardsEnable(const std::string& name, const Cards& values, bool enable);
+    void setCardsUp(const std::string& name, const Cards& values, bool up);
+    void setCardUp(const std::string& name, const Card* card, bool up);
+    void reverseCardUp(const std::string& name, const Card* card);
+    void clearAllCardUp(const std::string& name);
+    bool isCardUp(const std::string& name, const Card* card) const;
+    int getCardValue(const std::string& name, const Card* card) const;
+    Cards getCardValues(const std::string& name, const Card* from, const Card* to) const;
+    Cards getUpCardValues(const std::string& name) const;
+    Card* valueTest(const std::string& name, int value, int skip) const;
+    Card* getBeganCard(const std::string& name) const;
+    Card* getEndCard(const std::string& name) const;
 
     // These work on all that is below a node, not on the node itself, and do nothing for null.
 

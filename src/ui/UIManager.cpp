@@ -1,12 +1,14 @@
 #include "ui/UIManager.h"
 
 #include "engine/layout/LayoutLoader.h"
+#include "ui/PlayCard.h"
 #include "ui/PropagateReader.h"
 
 namespace quxanta {
 
 UIManager::UIManager()
 {
+    vela2d::LayoutLoader::getInstance()->registerReader("PlayCardReader", PlayCardReader::getInstance);
     vela2d::LayoutLoader::getInstance()->registerReader("PropagateReader", PropagateReader::getInstance);
 }
 

@@ -48,4 +48,28 @@ public:
     virtual Widget::EventListener onLocateEventCallback(const std::string& name) = 0;
 };
 
+/// Offers the handlers "onTouch", "onClick" and "onEvent", which do nothing.
+class InertCallbackBinder : public CallbackBinder {
+public:
+    Widget::TouchListener onLocateTouchCallback(const std::string& name) override
+    {
+        return inert<Widget::TouchListener>(name == "onTouch");
+    }
+    Widget::ClickListener onLocateClickCallback(const std::string& name) override
+    {
+        return inert<Widget::ClickListener>(name == "onClick");
+    }
+    Widget::EventListener onLocateEventCallback(const std::string& name) override
+    {
+        return inert<Widget::EventListener>(name == "onEvent");
+    }
+
+private:
+    template <class Listener>
+    static Listener inert(bool offered)
+    {
+        return offered ? Listener([](auto...) {}) : nullptr;
+    }
+};
+
 } // namespace vela2d

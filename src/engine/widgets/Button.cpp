@@ -17,7 +17,8 @@ void Button::setContentSize(Size to)
 
 void Button::draw(Canvas& canvas, const Brush& brush) const
 {
-    ImageView::draw(canvas, brush);
+    constexpr Color kPressed{215, 215, 215};
+    ImageView::draw(canvas, isHighlighted() ? Brush{brush.toWorld, brush.tint * kPressed} : brush);
     Rect face = localBounds();
     face.y += (picture.slice.bottom - picture.slice.top) / 2; // a thicker lower edge is the button's side, not its face
     caption.draw(canvas, brush, face);

@@ -13,13 +13,18 @@ void Widget::setFocused(bool focus)
             child->setVisible(focus);
 }
 
+void Widget::setHighlighted(bool highlight)
+{
+    highlighted = highlight;
+    updateZoom();
+}
+
 void Widget::handleTouch(TouchEventType type, Vec2 point)
 {
     const bool inside = hitTest(point);
     if (type == TouchEventType::Ended && !inside)
         type = TouchEventType::Canceled;
-    pressed = inside && (type == TouchEventType::Began || type == TouchEventType::Moved);
-    updateZoom();
+    setHighlighted(inside && (type == TouchEventType::Began || type == TouchEventType::Moved));
 
     // Listeners are called as copies, since one may replace itself.
     if (const TouchListener listener = touchListener)
@@ -48,7 +53,7 @@ void Widget::drawWithChildren(Canvas& canvas, const Brush& brush) const
 
 void Widget::updateZoom()
 {
-    setZoom(pressed && pressZoom != 0 ? 1 + pressZoom : focused ? focusScale : 1);
+    setZoom(highlighted && pressZoom != 0 ? 1 + pressZoom : focused ? focusScale : 1);
 }
 
 } // namespace vela2d

@@ -31,7 +31,9 @@ public:
     void setFocused(bool focus);
     bool isFocused() const { return focused; }
     void setFocusScale(float factor) { focusScale = factor; }
-    /// While it is pressed, the widget grows by this fraction.
+    /// A widget is highlighted while it is pressed, and grows by its press zoom, a fraction, meanwhile.
+    void setHighlighted(bool highlight);
+    bool isHighlighted() const { return highlighted; }
     void setPressZoom(float fraction) { pressZoom = fraction; }
 
     void setTouchListener(TouchListener listener) { touchListener = std::move(listener); }
@@ -63,7 +65,7 @@ private:
     bool enabled = true;
     bool bright = true;
     bool focused = false;
-    bool pressed = false;
+    bool highlighted = false;
 };
 
 } // namespace vela2d
