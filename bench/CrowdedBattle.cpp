@@ -2,19 +2,21 @@
 
 #include "battle/CellSceneGame.h"
 #include "battle/worms/WormLayer.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
 #include "support/Campaign.h"
 #include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
 constexpr std::array kOurBodies{"12113", "12114", "11234"};
 constexpr std::array kTheirBodies{"12135", "12148", "12367"};
-constexpr float kEndlessLife = 1e9;
+constexpr float kEndlessLife = 1e7;
 
 void enlist(WormLayer& layer, const std::shared_ptr<Worm>& squad)
 {
@@ -25,28 +27,39 @@ void enlist(WormLayer& layer, const std::shared_ptr<Worm>& squad)
     squad->setPositionX(squad->scene.mapWidth / 2 - squad->facing() * fromCentre);
 }
 
+/// Of several stretches, the fastest is the one that other programs disturbed least.
 double millisecondsAFrame(int squadsASide)
 {
-    constexpr int kFrames = 1500;
+    constexpr int kStretches = 5;
+    constexpr int kFrames = 360; // a whole number of shots for every weapon
     startCrowdedBattle(squadsASide);
-    const auto start = std::chrono::steady_clock::now();
-    support::GameTest::runFrames(kFrames);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    std::chrono::duration<double, std::milli> fastest(INFINITY);
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        const auto start = std::chrono::steady_clock::now();
+        support::GameTest::runFrames(kFrames);
+        fastest = std::min<decltype(fastest)>(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest.count() / kFrames;
 }
 
 /// The aims: at most 1 ms a frame for 40 squads a side, and at most 5 times what 10 a side take.
 void crowdedBattleLogic(benchmark::State& state)
 {
     const support::Device device;
+    vela2d::AudioEngine::getInstance()->onEffect = nullptr; // the device would note down every shot
     double many = INFINITY;
     double few = INFINITY;
-    for (auto _ : state) { // the best round is the one that other programs disturbed least
+    for (auto _ : state) {
         many = std::min(many, millisecondsAFrame(40));
         few = std::min(few, millisecondsAFrame(10));
     }
+    const auto isUnhurt = [](const Worm* worm) { return worm->hp == worm->maxHp; };
+    if (CellSceneGame::current()->paused ||
+        std::ranges::all_of(CellSceneGame::current()->enemyWormLayer->worms(), isUnhurt))
+        state.SkipWithError("the armies were not fighting");
     state.counters = {{"ms_40_a_side", many}, {"ms_10_a_side", few}, {"ratio", many / few}};
 }
-BENCHMARK(crowdedBattleLogic)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(crowdedBattleLogic)->Iterations(10)->Unit(benchmark::kSecond);
 
 } // namespace
 

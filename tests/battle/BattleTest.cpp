@@ -24,6 +24,7 @@ protected:
     /// Enter on the button of that name.
     static void choose(std::string_view button)
     {
+        ASSERT_TRUE(shown(button)) << button;
         Tv::TvControl::getInstance()->MoveFocusTo(shown(button));
         press(kEnter);
     }
@@ -67,6 +68,7 @@ TEST_F(BattleTest, AMissingPartIsBoughtInPlaceOrNot)
     EXPECT_EQ(countShown("lock"), 1);
 
     press({kLeft, kEnter}); // too dear
+    choose("KW_MESSAGE_BOX_CANCEL");
     EXPECT_TRUE(shown("gamebuy_200") && battle().paused);
     press({kBack, kDown});
     EXPECT_EQ(store().playerRecord.gold, 150);

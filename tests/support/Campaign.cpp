@@ -15,8 +15,6 @@ struct Preparation {
 
 constexpr auto kVazoDo = GameData::VazoDo;
 constexpr auto kTamsu = GameData::Tamsu;
-constexpr auto kZhuZhuXia = GameData::ZhuZhuXia;
-constexpr auto kDaSheng = GameData::DaSheng;
 
 // eg gun, ea armour, egd grenade, er rocket; bw, bli, ble, bt the base's weapon, life, leaves and team; hd, hz, hs the
 // heroes. The treasure boxes' gifts arrive before passes 5, 10 and 15.
@@ -42,17 +40,17 @@ constexpr Preparation kPreparations[] = {
     {"", kTamsu},
     {"", kTamsu},
     {"eg=5;ea=4", kTamsu}, // 5
+    {"", kTamsu},
+    {"", kTamsu},
+    {"bt=7", kTamsu},
     {"bw=6;bli=6", kTamsu},
-    {"hz=1", kZhuZhuXia},
-    {"bt=7", kZhuZhuXia},
-    {"ble=9;eg=6", kZhuZhuXia},
-    {"ea=8;egd=4", kZhuZhuXia}, // 10
-    {"eg=8", kZhuZhuXia},
-    {"ble=10;bt=9", kZhuZhuXia},
-    {"bw=8;bli=8", kZhuZhuXia},
-    {"hs=1", kDaSheng},
-    {"eg=10;egd=6;er=3", kZhuZhuXia}, // 15
-    {"hz=5;bt=10", kZhuZhuXia},
+    {"ea=6;egd=4", kTamsu}, // 10
+    {"eg=6", kTamsu},
+    {"", kTamsu},
+    {"bw=7;bli=7", kTamsu},
+    {"hd=2", kTamsu},
+    {"egd=6;er=3;ble=9", kTamsu}, // 15
+    {"eg=7;ble=10", kTamsu},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "battle/display/Stagecraft.h"
 #include "engine/core/Random.h"
-#include "engine/widgets/Text.h"
 
 #include <algorithm>
 
@@ -10,7 +9,8 @@ using namespace vela2d;
 
 namespace {
 
-constexpr std::size_t kMostAtOnce = 6;
+/// The heading font is narrow: any smaller, and the outline swallows the digits.
+constexpr int kFontSize = 21;
 constexpr int kScatter = 20;
 constexpr float kRise = 50;
 
@@ -34,26 +34,24 @@ float progress(float age, float from, float to)
     return std::clamp((age - from) / (to - from), 0.f, 1.f);
 }
 
+float scaleAt(float age, const Swell& swell)
+{
+    return age < kPopped ? mix(kFirstScale, swell.peak, progress(age, 0, kPopped))
+                         : mix(swell.peak, swell.rest, progress(age, kPopped, swell.settledAt));
+}
+
 } // namespace
 
 RisingNumbers::RisingNumbers()
 {
     setLocalZOrder(kFrontZ);
-    timers().everyFrame("update", [this](float seconds) { update(seconds); });
+    timers().everyFrame("update", [this](float seconds) { clock += seconds; });
 }
 
 void RisingNumbers::add(Kind kind, int value, Vec2 from, bool critical)
 {
-    if (numbers.empty() || (numbers.size() < kMostAtOnce && numbers.front().age < kGone))
-        numbers.push_back({addNew<Text>("", TextStyle{.font = kBattleFont, .fontSize = 14, .outline = 2})});
-    else
-        std::ranges::rotate(numbers, numbers.begin() + 1);
-
-    Number& number = numbers.back();
-    number = {number.label, from, critical};
-    number.label->setColor(kind == Kind::Harm ? kRed : kGreen);
-    number.label->setString(std::to_string(value));
-    number.pose();
+    numbers[oldest] = {kind, value, from, critical, clock};
+    oldest = (oldest + 1) % kMostAtOnce;
 }
 
 Vec2 RisingNumbers::scattered(Vec2 corner)
@@ -61,22 +59,23 @@ Vec2 RisingNumbers::scattered(Vec2 corner)
     return corner + Vec2{static_cast<float>(randomBelow(kScatter)), static_cast<float>(randomBelow(kScatter))};
 }
 
-void RisingNumbers::update(float seconds)
+void RisingNumbers::draw(Canvas& canvas, const Brush& brush) const
 {
-    for (Number& number : numbers) {
-        if (number.age >= kGone)
+    for (std::size_t turn = 0; turn < kMostAtOnce; ++turn) {
+        const std::size_t index = (oldest + turn) % kMostAtOnce;
+        const Number& number = numbers[index];
+        const float age = clock - number.bornAt;
+        if (age >= kGone)
             continue;
-        number.age += seconds;
-        number.pose();
-    }
-}
 
-void RisingNumbers::Number::pose() const
-{
-    const Swell& swell = critical ? kCriticalSwell : kPlainSwell;
-    label->setVisible(age < kGone);
-    label->setPosition(from + Vec2{0, kRise * progress(age, 0, kGone)});
-    label->setScale(age < kPopped ? mix(kFirstScale, swell.peak, progress(age, 0, kPopped))
-                                  : mix(swell.peak, swell.rest, progress(age, kPopped, swell.settledAt)));
-    label->setOpacity(mix(kTransparent.a, kWhite.a, progress(age, 0, kPopped) - progress(age, kFadesFrom, kGone)));
+        TextBlock& text = lettering[index];
+        text.setStyle({.font = kBattleFont, .fontSize = kFontSize, .outline = 2});
+        text.setText(std::to_string(number.value));
+        const Size size = text.size();
+        const float scale = scaleAt(age, number.critical ? kCriticalSwell : kPlainSwell);
+        const Transform place = Transform::from(number.from + Vec2{0, kRise * age / kGone}, {scale, scale}, 0);
+        Color tint = number.kind == Kind::Harm ? kRed : kGreen;
+        tint.a = mix(kTransparent.a, kWhite.a, progress(age, 0, kPopped) - progress(age, kFadesFrom, kGone));
+        text.draw(canvas, {brush.toWorld * place, tint}, {-size.width / 2, -size.height / 2, size.width, size.height});
+    }
 }

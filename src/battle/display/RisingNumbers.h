@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/graphics/TextBlock.h"
 #include "engine/scene/Node.h"
 
-namespace vela2d {
-class Text;
-}
+#include <array>
 
 /// The numbers that pop out of a squad, a base or a boss when it is hurt or healed, rise and fade. Only a few can be
-/// read at once, so in a hail of hits each new number takes the place of the oldest.
+/// read at once, so in a hail of hits each new number takes the place of the oldest. A hit only makes a note; the
+/// lettering waits until the number is drawn.
 class RisingNumbers : public vela2d::Node {
 public:
     enum class Kind { Harm, Cure };
@@ -20,16 +20,20 @@ public:
     static vela2d::Vec2 scattered(vela2d::Vec2 corner);
 
 private:
+    static constexpr std::size_t kMostAtOnce = 6;
+
     struct Number {
-        vela2d::Text* label; ///< a child, and hidden once its time is up
+        Kind kind = Kind::Harm;
+        int value = 0;
         vela2d::Vec2 from;
         bool critical = false;
-        float age = 0;
-
-        void pose() const;
+        float bornAt = -INFINITY;
     };
 
-    void update(float seconds);
+    void draw(vela2d::Canvas& canvas, const vela2d::Brush& brush) const override;
 
-    std::vector<Number> numbers; ///< the oldest first
+    float clock = 0;
+    std::size_t oldest = 0;
+    std::array<Number, kMostAtOnce> numbers;
+    mutable std::array<vela2d::TextBlock, kMostAtOnce> lettering;
 };

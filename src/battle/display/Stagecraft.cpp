@@ -46,10 +46,15 @@ void writeText(const Node* root, std::string_view name, std::string text)
 
 void playOnce(Node* layout, std::function<void()> then)
 {
-    if (const TimelinePtr timeline = playTimeline(layout, false))
-        timeline->setLastFrameCallback(std::move(then));
-    else if (then)
-        then();
+    const TimelinePtr timeline = playTimeline(layout, false);
+    if (!timeline)
+        return then ? then() : void();
+    // Left alone, a timeline that has ended would still be ticked in every frame.
+    timeline->setLastFrameCallback([layout, ended = std::weak_ptr(timeline), then = std::move(then)] {
+        layout->stopAction(ended.lock());
+        if (then)
+            then();
+    });
 }
 
 void loopNested(Node* root)

@@ -76,15 +76,17 @@ void WormBody::setFiguresAt(int level)
     dot = LevelFigure{static_cast<float>(row.dotInitial), static_cast<float>(row.dotParameter)}.wholeAt(level);
 }
 
-void WormBody::update()
+void WormBody::update(float seconds)
 {
+    coolDown -= seconds;
     if (detectionAttack())
         detectionDistance();
 }
 
 bool WormBody::detectionAttack() const
 {
-    return canAttack && attackValue != 0 && worm.detectionWormPosition();
+    const bool canAttack = coolDown <= kTimeTolerance && attackValue != 0;
+    return canAttack && !worm.isXunYun && !worm.isBingDong && !scene.paused && worm.detectionWormPosition();
 }
 
 void WormBody::detectionDistance()
@@ -129,8 +131,7 @@ void WormBody::strike(Worm::_WormBody source)
 
 void WormBody::setAttackCD()
 {
-    canAttack = false;
-    after(attackInterval, [this] { canAttack = true; });
+    coolDown = attackInterval;
 }
 
 void WormBody::playAttackAnimation()

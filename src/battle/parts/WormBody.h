@@ -17,8 +17,8 @@ public:
     virtual void setBodyNeedLeaf(int partsBefore);
     vela2d::Size getBodyNodeSize() const { return bodySize; }
 
-    /// Its squad calls this in every frame in which it can fight.
-    void update();
+    /// Its squad calls this in every frame. The cool-down runs on while the squad cannot fight.
+    void update(float seconds);
 
     /// The walking animation leaves the weapon and the effects alone.
     void playNormalAnimation();
@@ -43,7 +43,6 @@ public:
     float armor = 0;
     float life = 0;
 
-    bool canAttack = true;
     vela2d::NodeRef<Worm> targetWorm;
     vela2d::NodeRef<JiDi> targetBase;
 
@@ -78,4 +77,5 @@ private:
     bool detectionAttack() const;
 
     vela2d::Size bodySize;
+    float coolDown = 0; ///< The seconds until it can attack again.
 };

@@ -59,6 +59,7 @@ bool CellSceneGame::isBossPass(int pass)
 void CellSceneGame::bossAppearLatre()
 {
     doMapShakeAction(20, 0.05f, 5, true);
+    showNode(battleRoot.get(), "Text_Hint", false); // the boss's bar and captions need its place
     if (const auto warning = Sprite::create("tongyong/bossComing.png")) {
         warning->setPosition(screenCentre());
         battleRoot->addChild(warning);

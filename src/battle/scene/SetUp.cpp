@@ -35,12 +35,8 @@ const char* mapTypeOf(int pass)
 
 void outline(const Node& root, std::string_view name, Color color, int width)
 {
-    if (Text* text = root.findDescendant<Text>(name)) {
-        TextStyle style = text->getStyle();
-        style.outline = width;
-        style.outlineColor = color;
-        text->setStyle(std::move(style));
-    }
+    if (Text* text = root.findDescendant<Text>(name))
+        text->enableOutline(color, width);
 }
 
 } // namespace

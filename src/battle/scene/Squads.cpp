@@ -6,6 +6,7 @@
 #include "battle/scene/Controls.h"
 #include "battle/worms/WormLayer.h"
 #include "game/GameData.h"
+#include "store/NodeNoMoneyHint.h"
 
 #include <fmt/format.h>
 
@@ -164,5 +165,7 @@ void CellSceneGame::buyZhuangBei(int price, int& level)
 bool CellSceneGame::canAfford(int price)
 {
     const bool enough = GameData::getInstance()->isMoneyEnough(price);
+    if (!enough)
+        NodeNoMoneyHint::create();
     return enough;
 }

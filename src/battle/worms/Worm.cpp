@@ -65,7 +65,7 @@ void Worm::wormStartAttack()
         setRandomPosition();
         wormRunAction();
     }
-    timers().everyFrame("update", [this](float) { update(); });
+    timers().everyFrame("update", [this](float seconds) { update(seconds); });
     if (type == _WormType::Player)
         addBirthPower();
 }
@@ -118,13 +118,10 @@ void Worm::setRandomPosition()
     placeOnLane({type == _WormType::Player ? 0 : scene.mapWidth, static_cast<float>(kLaneBottom + depth)});
 }
 
-void Worm::update()
+void Worm::update(float seconds)
 {
-    for (WormBody* part : bodies) {
-        if (isXunYun || isBingDong || scene.paused)
-            break;
-        part->update();
-    }
+    for (WormBody* part : bodies)
+        part->update(seconds);
     if (!scene.paused)
         detectionDistance();
 }

@@ -97,7 +97,7 @@ private:
 
     void setWormData();
     void setRandomPosition();
-    void update();
+    void update(float seconds);
     void detectionDistance();
     bool hasTargetInRange() const;
     void wormRunAction();

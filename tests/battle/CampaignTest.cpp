@@ -1,0 +1,95 @@
+// The tables must stay a game that can be won, is not won by itself, and is what its briefings say.
+
+#include "support/Campaign.h"
+
+#include "battle/CellSceneGame.h"
+#include "support/GameTest.h"
+
+#include <map>
+
+namespace {
+
+using namespace support;
+
+class Campaign : public GameTest {};
+class CampaignStage : public GameTest, public testing::WithParamInterface<Stage> {};
+
+TEST_P(CampaignStage, IsWonWithTheExpectedUpgradesButNotByWatching)
+{
+    EXPECT_EQ(GetParam().play().result, Outcome::Won);
+    EXPECT_NE(GetParam().play(1, ScriptedPlayer::Effort::OnlyWatches).result, Outcome::Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CampaignStage, testing::ValuesIn(campaign()), testing::PrintToStringParamName());
+
+TEST_F(Campaign, TheStartingRecordIsEnoughAtFirstButNotForLaterBosses)
+{
+    for (const int pass : {1, 2, 3})
+        EXPECT_EQ(campaign()[pass - 1].record, PlayerGameData());
+    for (const int pass : {10, 16})
+        EXPECT_EQ(Stage{pass}.play().result, Outcome::Lost) << "pass " << pass;
+}
+
+TEST_F(Campaign, TheSameSeedAndKeysGiveTheSameBattle)
+{
+    const auto soundsOf = [this](long seed) {
+        sounds.clear();
+        campaign()[6].start(seed);
+        ScriptedPlayer().play(40);
+        return sounds;
+    };
+    const auto first = soundsOf(7);
+    EXPECT_TRUE(first == soundsOf(7));
+    EXPECT_FALSE(first == soundsOf(8));
+}
+
+TEST_F(Campaign, BriefingsTellTheTruth)
+{
+    const GameData& data = *GameData::getInstance();
+    for (int number = 1; number <= GameData::kPassCount; ++number) {
+        SCOPED_TRACE(testing::Message() << "pass " << number);
+        const PassData pass = PassData::load(number);
+        std::map<char, bool> isElite;
+        for (const auto& group : pass.enemyGroups)
+            for (const EnemyData& squad : group)
+                for (const char part : squad.body)
+                    isElite[part] |= squad.isSuper;
+        std::string parts;
+        for (const auto& [part, elite] : isElite)
+            parts += (elite ? "," : "") + std::string(1, part);
+        EXPECT_LE(isElite.size(), 6u) << "the briefing has room for six";
+
+        const std::string figure = pass.passModel == PassModel::Defence    ? std::to_string(pass.passTime)
+                                   : pass.passModel == PassModel::Breakout ? std::to_string(pass.yezi)
+                                   : CellSceneGame::isBossPass(number)     ? "首领"
+                                                                           : "基地";
+        for (const PassIntroduce& briefing :
+             {data.passIntroduceNormal[number - 1], data.passIntroduceHard[number - 1]}) {
+            EXPECT_EQ(briefing.enemyBodys, parts);
+            EXPECT_EQ(briefing.enemyLv, pass.enemyPartLevel);
+            EXPECT_EQ(briefing.goldAward, 2 * number);
+            EXPECT_NE(briefing.task.find(figure), std::string::npos) << briefing.task;
+        }
+        EXPECT_EQ(pass.star3Time, 90) << "as the mission intro says";
+        EXPECT_TRUE(pass.passModel == PassModel::Siege || !CellSceneGame::isBossPass(number));
+    }
+}
+
+TEST_F(Campaign, EverySquadCanWalk)
+{
+    const GameData& data = *GameData::getInstance();
+    const auto slowest = [](const std::vector<bodyPart>& table) {
+        return std::ranges::max(table, {}, &bodyPart::decelerate).decelerate;
+    };
+    constexpr int kTopTeamLevel = 10;
+    EXPECT_LT(slowest(data.playerBodyParts) * data.baseParameters.teamMaxLength.wholeAt(kTopTeamLevel),
+              Worm::kBaseSpeed);
+    for (int number = 1; number <= GameData::kPassCount; ++number) {
+        const PassData pass = PassData::load(number);
+        for (const auto& group : pass.enemyGroups)
+            for (const EnemyData& squad : group)
+                EXPECT_LT(slowest(data.enemyBodyParts) * std::ssize(squad.body), Worm::kBaseSpeed) << squad.body;
+    }
+}
+
+} // namespace
