@@ -38,6 +38,7 @@ public:
     /// What arrives on the map while the battle is paused waits with it.
     void addToMap(const vela2d::NodePtr& node, int z = 0);
 
+    bool bossPresent() const { return boss; }
     bool isHeroSkillReady() const { return heroPowerPercent() >= 100; }
 
     // What squads, bases and bosses ask of the battle.
@@ -194,6 +195,7 @@ private:
     void btnUpCallback();
     void btnChoosePassCallback();
     void btnRestartCallback();
+    void btnNextCallback() { btnRestartCallback(); }
 
     // scene/Tutorial.cpp
     void addGuideWorm();

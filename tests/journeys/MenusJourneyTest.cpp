@@ -1,11 +1,8 @@
-#include "app/PelliquoApplication.h"
 #include "engine/core/Random.h"
 #include "game/GameData.h"
-#include "net/CellLogin.h"
-#include "net/CellUiLogin.h"
+#include "journeys/Journey.h"
 #include "support/Arrows.h"
 #include "support/Jvm.h"
-#include "support/OnlineTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <sys/wait.h>
@@ -16,7 +13,7 @@ using namespace support;
 namespace {
 
 /// Two runs of the whole game on one device, against one server.
-class MenusJourney : public OnlineTest {
+class MenusJourney : public Journey {
 protected:
     /// Each run gets a process of its own, so that only the device's files and the server carry anything over.
     void runGame(const std::function<void()>& play)
@@ -35,21 +32,6 @@ protected:
         int status = -1;
         waitpid(game, &status, 0);
         ASSERT_EQ(status, 0);
-    }
-
-    void launchIntoLobby()
-    {
-        application = createApplication();
-        application->applicationDidFinishLaunching();
-        ASSERT_TRUE(waitUntil([] {
-            return quxanta::CellLogin::getInstance()->isLoggedIn() && !quxanta::CellUiLogin::getInstance()->getLayout();
-        }));
-        ASSERT_TRUE(waitUntil([] {
-            if (!shown("Main_TextGold"))
-                press(kEnter); // past the film and the title
-            return shown("Main_TextGold");
-        }));
-        runSeconds(1);
     }
 
     static void open(const std::string& control)
@@ -132,7 +114,6 @@ protected:
         EXPECT_FALSE(shown("word_mianfei"));
     }
 
-    std::unique_ptr<vela2d::Application> application;
     TempDir notes; ///< What the first run saw.
 };
 

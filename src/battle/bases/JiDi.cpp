@@ -61,11 +61,16 @@ void JiDi::detectionDistance()
 void JiDi::attack(Worm& target)
 {
     target.beAttacked(attackValue, 0, false, Worm::_WormBody::Gun);
-    canAttack = false;
-    after(attackInterval, [this] { canAttack = true; });
+    setAttackCD();
     Node* gun = findDescendant("Gun");
     playNestedOnce(gun);
     playOnce(gun);
+}
+
+void JiDi::setAttackCD()
+{
+    canAttack = false;
+    after(attackInterval, [this] { setCanAttack(); });
 }
 
 void JiDi::recoverHp()

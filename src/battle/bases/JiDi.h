@@ -53,6 +53,8 @@ protected:
 private:
     void detectionDistance();
     void attack(Worm& target);
+    void setAttackCD();
+    void setCanAttack() { canAttack = true; }
     void recoverHp();
     void addHarmLabel(int value);
     void addCureLabel(int value);

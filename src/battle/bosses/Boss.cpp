@@ -36,12 +36,17 @@ Boss::Boss(CellSceneGame& scene, int number, float attackInterval, float attackR
       hpBar(addNew<TrailingBar>(Vec2{-80, 100}, 0))
 {
     const std::string name = "Boss" + std::to_string(number);
-    addSearchPath(name);
-    bodyNode = loadLayout(name + "/MainScene.csb");
-    addChild(bodyNode);
+    addBodyNode(name);
     setData(name);
     setHpLoadingBar();
     playMoveAnimation();
+}
+
+void Boss::addBodyNode(const std::string& name)
+{
+    addSearchPath(name);
+    bodyNode = loadLayout(name + "/MainScene.csb");
+    addChild(bodyNode);
 }
 
 void Boss::setData(const std::string& name)
@@ -86,7 +91,7 @@ void Boss::detectionDistance()
 
 void Boss::runMoveAction()
 {
-    if (moveAction)
+    if (isMoving())
         return;
     moveAction = act::moveBy(kWalkSeconds, {-kSpeed * kWalkSeconds, 0});
     runAction(moveAction);
@@ -100,13 +105,13 @@ void Boss::stopRunMoveAction()
 void Boss::setAttackCD()
 {
     canAttack = false;
-    after(attackInterval, [this] { canAttack = true; });
+    after(attackInterval, [this] { setCanAttack(); });
 }
 
 void Boss::setSkillCD()
 {
     canSkill = false;
-    after(kSkillCD, [this] { canSkill = true; });
+    after(kSkillCD, [this] { setCanSkill(); });
 }
 
 void Boss::beAttacked(float damage)
@@ -237,7 +242,7 @@ void Boss::playMoveAnimation()
 
 void Boss::playAttackAnimation()
 {
-    playOnce(showState("AttackNode"), [this] { playMoveAnimation(); });
+    playOnce(showState("AttackNode"), [this] { attackCallback(); });
 }
 
 void Boss::playSkillAnimation(int number, std::function<void()> then)
@@ -249,8 +254,8 @@ void Boss::playSkillAnimation(int number, std::function<void()> then)
 
 void Boss::endSkill()
 {
-    playMoveAnimation();
-    canAttack = true;
+    attackCallback();
+    setCanAttack();
 }
 
 void Boss::playDieAnimation()

@@ -65,6 +65,10 @@ protected:
     /// "Skill1Node" and so on. The boss does nothing else until the animation is over and `then` (by default
     /// `endSkill`) has run.
     void playSkillAnimation(int number, std::function<void()> then = {});
+    void playSkill_1Animation(std::function<void()> then = {}) { playSkillAnimation(1, std::move(then)); }
+    void playSkill_2Animation(std::function<void()> then = {}) { playSkillAnimation(2, std::move(then)); }
+    void playSkill_3Animation(std::function<void()> then = {}) { playSkillAnimation(3, std::move(then)); }
+    void playSkill_4Animation(std::function<void()> then = {}) { playSkillAnimation(4, std::move(then)); }
     void endSkill();
     void setAllNodeVisibleFalse();
     /// Plays an effect once on the map.
@@ -76,16 +80,21 @@ protected:
     float lastHpRatio = 1;
 
 private:
+    void addBodyNode(const std::string& name);
     void setData(const std::string& name);
     void detectionDistance();
+    bool isMoving() const { return moveAction != nullptr; }
     void runMoveAction();
     void stopRunMoveAction();
     void setAttackCD();
+    void setCanAttack() { canAttack = true; }
     void setSkillCD();
+    void setCanSkill() { canSkill = true; }
     void setHpLoadingBar();
     void die();
     vela2d::Node* showState(std::string_view name);
     void playMoveAnimation();
+    void attackCallback() { playMoveAnimation(); }
     void playDieAnimation();
 
     vela2d::NodePtr bodyNode;

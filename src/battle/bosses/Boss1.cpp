@@ -23,7 +23,7 @@ void Boss1::attack()
     if (!strikeBaseAfter(1.2f))
         strikeAfter(0.75f, *targetWorm, attackValue);
     playAttackAnimation();
-    sendBullet(30, "Boss1/duqi/duqizidan.csb", "Boss1/duqi/duqibaozha.csb");
+    sendBullet();
 }
 
 void Boss1::castSkill(int code)
@@ -32,16 +32,12 @@ void Boss1::castSkill(int code)
     case HeavyShot:
         playSound("bgm/Eff_Boss1ChaoFeng.mp3");
         strikeAfter(1, *targetWorm, attackValue * kHeavyShotFactor);
-        playSkillAnimation(1);
-        sendBullet(90, "Boss1/chaofeng/chaofenzidan.csb", "Boss1/chaofeng/chaofenbaozha.csb");
+        playSkill_1Animation();
+        sendSkill();
         break;
     case SporeHail:
         playSound("bgm/Eff_Boss1DaZhao.mp3");
-        playSkillAnimation(2, [this] {
-            for (Worm* worm : liveWorms())
-                worm->beAttacked(attackValue, crit);
-            playSkillAnimation(3);
-        });
+        playSkill_2Animation([this] { playSkill_2AnimationCallback1(); });
         break;
     }
 }
@@ -52,7 +48,25 @@ void Boss1::onWounded(float hpRatio)
         skills.push_back(SporeHail);
 }
 
-void Boss1::sendBullet(int frame, const char* bulletPath, const char* burstPath)
+void Boss1::sendBullet()
+{
+    spit(30, "Boss1/duqi/duqizidan.csb", "Boss1/duqi/duqibaozha.csb");
+}
+
+void Boss1::sendSkill()
+{
+    spit(90, "Boss1/chaofeng/chaofenzidan.csb", "Boss1/chaofeng/chaofenbaozha.csb");
+}
+
+/// The spores that went up come down.
+void Boss1::playSkill_2AnimationCallback1()
+{
+    for (Worm* worm : liveWorms())
+        worm->beAttacked(attackValue, crit);
+    playSkill_3Animation();
+}
+
+void Boss1::spit(int frame, const char* bulletPath, const char* burstPath)
 {
     const Vec2 lastSeen = targetBase ? targetBase->aimPoint() : targetWorm->aimPoint();
     after(static_cast<float>(frame) / Timeline::kFramesPerSecond, [=, this] {

@@ -15,8 +15,12 @@ private:
     void castSkill(int code) override;
     void onWounded(float hpRatio) override;
 
+    void sendBullet();
+    void sendSkill();
+    void playSkill_2AnimationCallback1();
+
     /// Spits at the target when the running animation reaches `frame`. It is only a show: the damage keeps its own
     /// time.
-    void sendBullet(int frame, const char* bulletPath, const char* burstPath);
+    void spit(int frame, const char* bulletPath, const char* burstPath);
     void bulletBomb(const char* burstPath, vela2d::Vec2 point);
 };

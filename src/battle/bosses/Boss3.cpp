@@ -29,7 +29,7 @@ Boss3::Boss3(CellSceneGame& scene) : Boss(scene, 3, 2.5f, 150)
 void Boss3::attack()
 {
     if (countAttack(kAttacksPerSkill))
-        skills.push_back(alternate(Freeze, Drain));
+        addSkillEveryFewAttackCount();
     if (!strikeBaseAfter(kStabSeconds)) {
         for (Worm* worm : wormsAround(targetWorm->getPosition(), true)) {
             strikeAfter(kStabSeconds, *worm, attackValue);

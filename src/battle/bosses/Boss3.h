@@ -15,6 +15,7 @@ private:
     void castSkill(int code) override;
     void onWounded(float hpRatio) override;
 
+    void addSkillEveryFewAttackCount() { skills.push_back(alternate(Freeze, Drain)); }
     void addIceStab(float x);
     void drain();
 

@@ -45,8 +45,8 @@ void Boss4::castSkill(int code)
     switch (code) {
     case FirePillar:
         playSound("bgm/Eff_Boss4HZ.mp3");
-        playSkillAnimation(1, [this] {
-            raisePillar();
+        playSkill_1Animation([this] {
+            playSkill_1AnimationCallback();
             endSkill();
         });
         break;
@@ -54,16 +54,16 @@ void Boss4::castSkill(int code)
         playSound("bgm/Eff_Boss4HYPS.mp3");
         for (Worm* worm : liveWorms())
             worm->after(kBreathSeconds, [worm, dot = static_cast<int>(attackValue)] { worm->firing(dot); });
-        playSkillAnimation(2);
+        playSkill_2Animation();
         break;
     case Rage:
         playSound("bgm/Eff_Boss4KB.mp3");
-        playSkillAnimation(3);
+        playSkill_3Animation();
         attackInterval /= 2;
         break;
     case Burrow:
         playSound("bgm/Eff_Boss4DD.mp3");
-        playSkillAnimation(4, [this] { strikeFromBelow(); });
+        playSkill_4Animation([this] { playSkill_4AnimationCallback1(); });
         break;
     }
 }
@@ -80,7 +80,7 @@ void Boss4::onWounded(float hpRatio)
     }
 }
 
-void Boss4::raisePillar()
+void Boss4::playSkill_1AnimationCallback()
 {
     if (!targetWorm || targetWorm->isDead)
         return;
@@ -91,12 +91,12 @@ void Boss4::raisePillar()
     playOnMap("Boss4/DaBoss/huozhu.csb", {targetWorm->aimPoint().x, kPillarY}, 0);
 }
 
-void Boss4::strikeFromBelow()
+void Boss4::playSkill_4AnimationCallback1()
 {
     setAllNodeVisibleFalse();
     Worm* worm = targetWorm;
     if (!worm || worm->isDead)
-        return surface();
+        return playSkill_4AnimationCallback2();
 
     playSound("bgm/Eff_Boss4SWYZ.mp3");
     const NodePtr eruption = loadLayout("Boss4/DaBoss/siwangyizhi.csb", {-80, -40});
@@ -109,11 +109,11 @@ void Boss4::strikeFromBelow()
     after(timeline ? static_cast<float>(timeline->getDuration()) / Timeline::kFramesPerSecond : 0, [this] {
         if (targetWorm && !targetWorm->isDead)
             targetWorm->beAttacked(kDeathBlow, 1);
-        surface();
+        playSkill_4AnimationCallback2();
     });
 }
 
-void Boss4::surface()
+void Boss4::playSkill_4AnimationCallback2()
 {
     playSound("bgm/Eff_Boss4DD.mp3");
     playSkillAnimation(5);

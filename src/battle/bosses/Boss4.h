@@ -16,9 +16,9 @@ private:
     void castSkill(int code) override;
     void onWounded(float hpRatio) override;
 
-    void raisePillar();
-    void strikeFromBelow();
-    void surface();
+    void playSkill_1AnimationCallback();  ///< The pillar rises.
+    void playSkill_4AnimationCallback1(); ///< It strikes from below.
+    void playSkill_4AnimationCallback2(); ///< It comes up again.
 
     bool isRage = false;
 };

@@ -46,7 +46,7 @@ void WormGunPlayer::attack()
 
 void WormGunPlayer::shoot()
 {
-    if (scene.boss)
+    if (scene.bossPresent())
         scene.boss->beAttacked(attackValue);
     else
         strike(Worm::_WormBody::Gun);

@@ -27,6 +27,11 @@ WormBody::WormBody(Worm& worm, std::string key, const std::string& csbPath)
     : worm(worm), scene(worm.scene), key(std::move(key))
 {
     setCascadeColorEnabled(true);
+    addBodyNode(csbPath);
+}
+
+void WormBody::addBodyNode(const std::string& csbPath)
+{
     const NodePtr layout = loadLayout(csbPath);
     addChild(layout);
     bodyNode = layout.get();
@@ -110,7 +115,7 @@ bool WormBody::findTarget()
 
 std::optional<Vec2> WormBody::aimPoint() const
 {
-    if (scene.boss && worm.type == Worm::_WormType::Player)
+    if (scene.bossPresent() && worm.type == Worm::_WormType::Player)
         return scene.boss->aimPoint();
     if (targetBase)
         return targetBase->aimPoint();

@@ -70,10 +70,11 @@ protected:
     /// Whether the layout's own animation stops with the feet. A head goes on looking about.
     virtual bool restsWhenStanding() const { return true; }
 
-    vela2d::Node* bodyNode;
-    vela2d::Node* weaponNode; ///< Null in a layout that has none.
+    vela2d::Node* bodyNode = nullptr;
+    vela2d::Node* weaponNode = nullptr; ///< Null in a layout that has none.
 
 private:
+    void addBodyNode(const std::string& csbPath);
     bool detectionAttack() const;
 
     vela2d::Size bodySize;

@@ -48,7 +48,7 @@ void WormBodyPlayer::setData()
 
 void WormBodyPlayer::detectionDistance()
 {
-    if (!scene.boss)
+    if (!scene.bossPresent())
         WormBody::detectionDistance();
     else if (std::abs(scene.boss->getPositionX() - worm.getPositionX()) < static_cast<float>(attackRange))
         attack();

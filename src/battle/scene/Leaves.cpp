@@ -65,9 +65,9 @@ void CellSceneGame::setDispatchGauge()
 {
     const int cost = pendingSquad ? pendingSquad->needLeaf : 0;
     const bool ready = cost > 0 && leaves >= cost;
-    if (auto* gauge = hud<LoadingBar>("m_FightLoadingBar")) {
-        gauge->setPercent(percentOf(static_cast<float>(leaves), static_cast<float>(cost)));
-        gauge->setColor(ready ? kGreen : gauge->getPercent() < kGaugeYellowFrom ? kRed : kYellow);
+    if (auto* dispatchGauge = hud<LoadingBar>("m_FightLoadingBar")) {
+        dispatchGauge->setPercent(percentOf(static_cast<float>(leaves), static_cast<float>(cost)));
+        dispatchGauge->setColor(ready ? kGreen : dispatchGauge->getPercent() < kGaugeYellowFrom ? kRed : kYellow);
     }
     for (const char* name : {"ZDJM_huidiao1", "ZDJM_huidiao2"})
         if (Node* greyedOut = hud(name))

@@ -43,7 +43,7 @@ void Grenade::bomb()
 {
     burst(kBlastScale);
     scene.doMapShakeAction(3, 0.03f, 3, true);
-    if (scene.boss && !isEnemy)
+    if (scene.bossPresent() && !isEnemy)
         scene.boss->beAttacked(attackValue);
     else if (targetBase)
         targetBase->beAttacked(attackValue);

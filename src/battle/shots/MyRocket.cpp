@@ -19,6 +19,6 @@ MyRocket::MyRocket(const WormBody& part, bool isBoosted)
 void MyRocket::bomb()
 {
     showNode(blast(isBoosted ? attackValue * kBoost : attackValue), "bomb", isBoosted);
-    if (scene.boss)
+    if (scene.bossPresent())
         scene.boss->beAttacked(attackValue);
 }
