@@ -59,7 +59,8 @@ bool GameServer::serve(Client& client)
         vela2d::logTagged("server", "dropped a client that does not speak the protocol");
         return false;
     }
-    return socket.Flush(session.outbox) && session.outbox.size() <= kMaxOutbox;
+    socket.Flush(session.outbox); // a client that has gone is still read to the end, where its last save may wait
+    return session.outbox.size() <= kMaxOutbox;
 }
 
 } // namespace server

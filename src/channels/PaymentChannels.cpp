@@ -3,9 +3,7 @@
 #include "CellManager/Deployment.h"
 #include "channels/SDKConfig.h"
 #include "platform/CryptoFunc.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "platform/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +49,7 @@ std::string fen(Purchase p)
 
 std::string orderAsJson(Purchase p)
 {
-    rapidjson::StringBuffer json;
-    rapidjson::Writer writer(json);
-    writer.StartObject();
-    writer.Key("orderid");
-    writer.String(p.orderId.data(), p.orderId.size());
-    writer.EndObject();
-    return json.GetString();
+    return R"({"orderid":)" + jsonText(p.orderId) + "}";
 }
 
 /// This provider wants a digest of four parameters and a shared constant as proof of who is asking.

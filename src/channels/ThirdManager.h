@@ -41,9 +41,9 @@ public:
     void addLoginResultDelegate(const void* owner, LoginCallback f) { logins.add(owner, std::move(f)); }
 
     /// Each answers how many delegates it removed.
-    int removePayResultDelegate(const void* owner) { return removeFrom(payments, owner); }
-    int removeRequestProductsResultDelegate(const void* owner) { return removeFrom(products, owner); }
-    int removeLoginResulttDelegate(const void* owner) { return removeFrom(logins, owner); }
+    int removePayResultDelegate(const void* owner) { return payments.remove(owner); }
+    int removeRequestProductsResultDelegate(const void* owner) { return products.remove(owner); }
+    int removeLoginResulttDelegate(const void* owner) { return logins.remove(owner); }
 
     /// Each answers the id by which the entry is removed.
     unsigned addPayResultScriptFunc(int handler, PayCallback f) { return payments.addEntry(handler, std::move(f)); }
@@ -62,14 +62,6 @@ public:
     void onLoginResult(LoginResultCode code, const StringMap& info) override;
 
 private:
-    template <class Table>
-    static int removeFrom(Table& table, const void* owner)
-    {
-        const bool known = table.has(owner);
-        table.remove(owner);
-        return known ? 1 : 0;
-    }
-
     ListenerTable<PayResultCode, const std::string&, const vela2d::ValueMap&> payments;
     ListenerTable<IAPProductRequest, const std::vector<vela2d::Value>&> products;
     ListenerTable<LoginResultCode, const vela2d::ValueMap&> logins;

@@ -132,12 +132,12 @@ void remark(const char* line)
 
 ThirdSDKInit::Pay ThirdSDKInit::getPay(int sdkId)
 {
-    return advertises(sdkId) ? nullptr : std::static_pointer_cast<ProtocolPay>(load(sdkId));
+    return advertises(sdkId) ? nullptr : std::static_pointer_cast<ProtocolPay>(get(sdkId));
 }
 
 ThirdSDKInit::Ads ThirdSDKInit::getAds(int sdkId)
 {
-    return advertises(sdkId) ? std::static_pointer_cast<ProtocolAds>(load(sdkId)) : nullptr;
+    return advertises(sdkId) ? std::static_pointer_cast<ProtocolAds>(get(sdkId)) : nullptr;
 }
 
 void ThirdSDKInit::loadSDK(int sdkId)
@@ -153,6 +153,12 @@ void ThirdSDKInit::unloadAll()
 {
     for (const SDKID id : kUnloadOrder)
         unload(id);
+}
+
+std::shared_ptr<PluginProtocol> ThirdSDKInit::get(int sdkId)
+{
+    const auto plugin = slots[sdkId].lock();
+    return plugin ? plugin : load(sdkId);
 }
 
 std::shared_ptr<PluginProtocol> ThirdSDKInit::load(int sdkId)

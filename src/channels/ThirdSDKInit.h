@@ -150,6 +150,7 @@ public:
     void unloadADSBaiduPX() { unload(SDK_BaiduPX); }
 
 private:
+    std::shared_ptr<vela2d::plugin::PluginProtocol> get(int sdkId);
     std::shared_ptr<vela2d::plugin::PluginProtocol> load(int sdkId);
     void unload(int sdkId);
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 #include <utility>
 
@@ -76,7 +77,7 @@ template <class Field>
 void fromText(const std::string& text, Field& field)
 {
     if constexpr (std::is_floating_point_v<Field>)
-        field = std::strtof(text.c_str(), nullptr);
+        std::from_chars(text.data(), text.data() + text.size(), field); // whatever the locale's decimal point is
     else if constexpr (std::is_integral_v<Field>)
         field = static_cast<Field>(PairText::leadingNumber(text));
     else

@@ -9,7 +9,7 @@
 namespace quxanta {
 namespace {
 
-constexpr int kAndroidVersions = 10000;
+constexpr int kOsVersionBase = 10000;
 
 } // namespace
 
@@ -21,8 +21,8 @@ int GetOsVersion()
 int GetOsVersion(std::string dotted)
 {
     std::erase(dotted, '.');
-    const int digits = std::clamp(PairText::leadingNumber(dotted), 0, INT_MAX - kAndroidVersions);
-    return kAndroidVersions + (digits >= 100 ? digits : digits * 10);
+    const int digits = std::clamp(PairText::leadingNumber(dotted), 0, INT_MAX - kOsVersionBase);
+    return kOsVersionBase + (digits >= 100 ? digits : digits * 10);
 }
 
 } // namespace quxanta

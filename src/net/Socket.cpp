@@ -55,15 +55,14 @@ ssize_t Socket::Recv(std::span<char> buffer)
     return descriptor == kClosed ? 0 : ::recv(descriptor, buffer.data(), buffer.size(), 0);
 }
 
-bool Socket::Flush(std::string& bytes)
+void Socket::Flush(std::string& bytes)
 {
     if (bytes.empty())
-        return true;
-    const ssize_t sent = Send(bytes);
-    if (sent < 0)
-        return IsTransientError();
-    bytes.erase(0, static_cast<std::size_t>(sent));
-    return true;
+        return;
+    if (const ssize_t sent = Send(bytes); sent >= 0)
+        bytes.erase(0, static_cast<std::size_t>(sent));
+    else if (!IsTransientError())
+        bytes.clear();
 }
 
 ConnectStatus Socket::IsConnected()

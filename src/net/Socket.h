@@ -27,8 +27,9 @@ public:
     /// Both answer 0 on a closed socket. Sending to a peer that has gone is an error, not a signal.
     ssize_t Send(std::string_view bytes);
     ssize_t Recv(std::span<char> buffer);
-    /// Sends as much of `bytes` as the socket takes, and leaves the rest in it. False when the connection is broken.
-    bool Flush(std::string& bytes);
+    /// Sends as much of `bytes` as the socket takes, and leaves the rest in it. What a broken connection cannot
+    /// take is dropped: the break shows in a read, once all that the peer had sent has been read.
+    void Flush(std::string& bytes);
 
     ConnectStatus IsConnected();
     bool IsReadable() const;

@@ -115,9 +115,8 @@ void SocketDelegate::Send(int id, std::string_view body)
 
 void SocketDelegate::flush()
 {
-    // A broken connection is reported by the next read, not in the middle of the sender's work.
-    if (socket && !socket->Flush(unsent))
-        unsent.clear();
+    if (socket)
+        socket->Flush(unsent);
 }
 
 void SocketDelegate::Recv()

@@ -5,6 +5,7 @@
 #include "CellManager/Deployment.h"
 #include "channels/CDataCollect.h"
 #include "channels/SDKConfig.h"
+#include "game/GameData.h"
 #include "net/CellLogin.h"
 #include "net/CellNoticeAwardUI.h"
 #include "net/TransmitData.h"
@@ -68,6 +69,7 @@ void TransmitLogin::onLoggedIn()
     const SelfProtocolData& self = CellLogin::getInstance()->getSelfProtocolData();
     CellQXLocalData::getInstance()->setUserID(self.userId);
     CellQXLocalData::getInstance()->setPassword(connectData.password);
+    GameData::getInstance()->numid = self.numid;
     TransmitData::getInstance()->onLoggedIn(self.numid);
     success(0);
 }

@@ -116,6 +116,16 @@ TEST_F(PluginBridge, APushPluginReachesItsListenerAndNoOtherKindOfResultDoes)
     EXPECT_EQ(nextFrame(), (Lines{"bind 4 news", "标题||more"}));
 }
 
+TEST_F(PluginBridge, APluginUnloadedBeforeItHasAnsweredBlocksNobody)
+{
+    for (const std::string name : {"IAP360", "IAPCmgame"}) {
+        payPlugin(name)->payForProduct({{"order", "1"}});
+        payPlugin(name)->pluginLogin({{"try", "1"}});
+        EXPECT_EQ(java.news().size(), 2U) << name;
+        PluginManager::getInstance()->unloadPlugin(name);
+    }
+}
+
 TEST_F(PluginBridge, TwoSlotsShareOnePluginAndBothLetGoOfIt)
 {
     ThirdSDKInit& registry = *ThirdSDKInit::getInstance();

@@ -4,8 +4,11 @@
 #include "net/GameMsg.h"
 #include "net/TransmitData.h"
 #include "net/TransmitStore.h"
+#include "server/Database.h"
 #include "support/OnlineTest.h"
 #include "ui/UIManager.h"
+
+#include <thread>
 
 using namespace quxanta;
 
@@ -27,6 +30,7 @@ TEST_F(LocalServer, ServesTheLoginTheListsAndTheProducts)
     UIManager::getInstance()->setSceneRoot(runEmptyScene());
     ASSERT_TRUE(logIn());
     EXPECT_NE(CellLogin::getInstance()->getSelfProtocolData().nickName.find("的"), std::string::npos);
+    EXPECT_EQ(game.numid, CellLogin::getInstance()->getSelfProtocolData().numid);
 
     GameMsg::getInstance()->reqList();
     ASSERT_TRUE(waitUntil([&] { return game.configVersion == 20000; }));
@@ -52,4 +56,23 @@ TEST_F(LocalServer, KeepsASaveThatTheGameDoesNotWaitFor)
     ProtocolLogic::getInstance()->cancelLinkGSL();
     EXPECT_EQ(server.stop(), 0);
     EXPECT_EQ(storedRecord(), (PlayerGameData{.gold = 120, .tamsuLevel = 1}));
+}
+
+TEST_F(LocalServer, ReadsTheLastSaveOfAGameThatCanNoLongerBeAnswered)
+{
+    const auto letTheServerRead = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+    ASSERT_TRUE(logIn());
+    TransmitStore::getInstance()->reqStoreList(); // with its answer unread, closing resets the connection
+    letTheServerRead();
+
+    ::server::Database database(serverData.path() + "/server.db");
+    database.run("BEGIN IMMEDIATE"); // holds the server up in the first save
+    TransmitData::getInstance()->reqSaveData({.gold = 1});
+    letTheServerRead();
+    TransmitData::getInstance()->reqSaveData({.gold = 2});
+    ProtocolLogic::getInstance()->cancelLinkGSL();
+    database.run("COMMIT");
+
+    EXPECT_EQ(server.stop(), 0);
+    EXPECT_EQ(storedRecord().gold, 2);
 }

@@ -136,7 +136,10 @@ std::string ScriptedServerTest::framed(int id, std::string body) const
 
 void ScriptedServerTest::writeRaw(std::string bytes)
 {
-    EXPECT_TRUE(waitUntil([&] { return client->Flush(bytes) && bytes.empty(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        client->Flush(bytes);
+        return bytes.empty();
+    }));
 }
 
 void ScriptedServerTest::say(int id, const std::string& body)

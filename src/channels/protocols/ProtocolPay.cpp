@@ -6,11 +6,13 @@
 
 namespace vela2d::plugin::combined {
 
-/// No result reaches a plug-in that has been unloaded, so its payment must not block all later ones.
+/// No result reaches a plug-in that has been unloaded, so its payment or login must not block all later ones.
 ProtocolPay::~ProtocolPay()
 {
     if (!productInFlight.empty())
         m_bPaying = false;
+    if (loginInFlight)
+        m_bLoging = false;
 }
 
 bool ProtocolPay::payForProduct(const StringMap& product)
@@ -53,14 +55,14 @@ void ProtocolPay::pluginLogin(const StringMap& info)
         onLoginResult(LOGIN_RESULT_FAIL, {});
         return;
     }
-    m_bLoging = true;
+    m_bLoging = loginInFlight = true;
     if (!callWithMap("pluginLogin", info))
         onLoginResult(LOGIN_RESULT_FAIL, {});
 }
 
 void ProtocolPay::onLoginResult(LoginResultCode code, const StringMap& info)
 {
-    m_bLoging = false;
+    m_bLoging = loginInFlight = false;
     javaLog(fmt::format("Login result is : {}", static_cast<int>(code)));
     if (loginListener)
         loginListener->onLoginResult(code, info);

@@ -30,6 +30,7 @@ private:
     static inline bool m_bLoging = false;
 
     StringMap productInFlight;
+    bool loginInFlight = false;
     LoginResultListener* loginListener = nullptr;
     PayResultListener* resultListener = nullptr;
 };
