@@ -35,7 +35,7 @@ NodePtr CellSceneMain::initScene()
     FileUtils::getInstance()->addSearchPath("DaTing");
     accountBox = currentRole = {};
     roles = {};
-    AudioEngine::getInstance()->playBackgroundMusic("bgm/MenuSceneBgm.mp3", true);
+    playMusic();
 
     const NodePtr layout = UIManager::getInstance()->loadCSB("DaTing/DaTing_MainNode.csb");
     root = layout;
@@ -63,6 +63,11 @@ NodePtr CellSceneMain::initScene()
     if (std::exchange(data.openPassSelectOnReturn, false))
         btnStartCallback();
     return layout;
+}
+
+void CellSceneMain::playMusic()
+{
+    AudioEngine::getInstance()->playBackgroundMusic("bgm/MenuSceneBgm.mp3", true);
 }
 
 void CellSceneMain::setGoldText()

@@ -4,6 +4,9 @@
 #include "game/GameData.h"
 
 struct NoticeAward;
+namespace Tv {
+class Popup;
+}
 
 /// The lobby, where the player returns between battles. The chosen hero stands on its stage, and its seven buttons open
 /// every menu. CellSceneMainButtons.cpp has their keys and what they open.
@@ -12,6 +15,8 @@ public:
     vela2d::NodePtr initScene() override;
     void onRunThisSceneDone() override { playPetAnimation(); }
 
+    /// For a menu that has played a tune of its own, when it closes.
+    static void playMusic();
     void setGoldText();
     /// Shows the month card's gift, if the notice is of today's.
     void processYuekaAward(const NoticeAward& award);
@@ -44,7 +49,7 @@ private:
     void registerButtons();
     /// Shows what goes with that button's focus, and nothing of the others'.
     void showFocusOn(std::string_view button);
-    void openMenu(const char* folder, const vela2d::NodePtr& menu, int z);
+    void openMenu(const char* folder, const std::shared_ptr<Tv::Popup>& menu, int z);
 
     vela2d::NodeRef<> root;
     vela2d::NodeRef<> accountBox;

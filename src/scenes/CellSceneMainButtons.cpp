@@ -80,21 +80,18 @@ void CellSceneMain::registerButtons()
 
 void CellSceneMain::showFocusOn(std::string_view button)
 {
-    if (Node* frame = find("kaishiyouxi_huangkuang"))
-        frame->setVisible(button == kStart);
-    if (Node* tip = find("Node_TouXiangTip"))
-        tip->setVisible(button == kHeroes);
+    showNode(root, "kaishiyouxi_huangkuang", button == kStart);
+    showNode(root, "Node_TouXiangTip", button == kHeroes);
     button == kAccount ? btnZhangHaoCallback() : removeZhangHaoBoxNode();
 }
 
-void CellSceneMain::openMenu(const char* folder, const NodePtr& menu, int z)
+void CellSceneMain::openMenu(const char* folder, const std::shared_ptr<Tv::Popup>& menu, int z)
 {
     if (!root || !menu)
         return;
     FileUtils::getInstance()->addSearchPath(folder);
     showFocusOn(kNone);
-    root->addChild(menu, z);
-    TvControl::getInstance()->setTopLayer(menu.get());
+    menu->openOn(root, z);
 }
 
 void CellSceneMain::btnStartCallback()
@@ -135,9 +132,7 @@ void CellSceneMain::btnZhangHaoCallback()
     if (!root || accountBox)
         return;
     FileUtils::getInstance()->addSearchPath("ZhangHaoBox");
-    const auto box = std::make_shared<NodeZhangHaoBox>();
-    if (!box->init())
-        return;
+    const auto box = NodeZhangHaoBox::create();
     root->addChild(box);
     accountBox = box;
     if (Node* arrow = find(kAccountArrow))

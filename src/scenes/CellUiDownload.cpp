@@ -8,15 +8,13 @@
 #include "engine/widgets/LoadingBar.h"
 #include "game/GameData.h"
 #include "platform/StringUtils.h"
-#include "tv/TvControl.h"
-#include "ui/UIManager.h"
 #include "ui/ZOrder.h"
 
 namespace quxanta {
 
 using namespace vela2d;
 using StringUtils::UTF8Str;
-using Tv::TvControl;
+using Tv::Popup;
 
 namespace {
 
@@ -133,19 +131,15 @@ void CellUiDownload::deleteApk()
 void CellUiDownload::showDownloading(bool show, int percent)
 {
     if (!show) {
-        const bool wasShown = progress.root();
-        progress.close();
-        if (wasShown)
-            TvControl::onHintCancel();
+        if (Popup::isOpen(progress))
+            progress->close();
         return;
     }
-    if (progress.open("Download/Download.csb", ZOrder::kDownloadProgress)) {
-        TvControl::getInstance()->ignore(progress.root(), {Tv::NodeCallBack_Enter, Tv::NodeCallBack_Back});
-        TvControl::onHintCancel();
-    }
-    if (auto* bar = UIManager::getInstance()->findNode<LoadingBar>("KW_DOWNLOAD_BAR"))
+    if (!Popup::isOpen(progress))
+        progress = Popup::show("Download/Download.csb", ZOrder::kDownloadProgress);
+    if (auto* bar = progress ? progress->find<LoadingBar>("KW_DOWNLOAD_BAR") : nullptr)
         bar->setPercent(static_cast<float>(percent));
-    UIManager::getInstance()->setText("KW_DOWNLOAD_PROGRESS", std::to_string(percent));
+    writeText(progress, "KW_DOWNLOAD_PROGRESS", std::to_string(percent));
 }
 
 void CellUiDownload::onError(DownLoadManager* manager, DownLoadManager::ErrorCode code)

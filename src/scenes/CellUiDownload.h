@@ -2,7 +2,7 @@
 
 #include "CellManager/CellUI.h"
 #include "platform/DownLoadManager.h"
-#include "scenes/Overlay.h"
+#include "tv/Popup.h"
 
 namespace quxanta {
 
@@ -33,7 +33,7 @@ public:
 private:
     void endDownload();
 
-    Overlay progress;
+    vela2d::NodeRef<Tv::Popup> progress;
 };
 
 } // namespace quxanta

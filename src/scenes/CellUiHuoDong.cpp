@@ -18,25 +18,27 @@ constexpr vela2d::Size kPageSize{840, 340};
 void CellUiHuoDong::start()
 {
     vela2d::FileUtils::getInstance()->addSearchPath("HuoDong");
-    if (page.open("HuoDong/MainScene.csb", ZOrder::kMenu)) {
-        setBtnCallback();
-        addWebView();
-    }
     CellUI::start();
-    Tv::TvControl::onHintCancel();
+    if (Tv::Popup::isOpen(page))
+        return;
+    page = Tv::Popup::show("HuoDong/MainScene.csb", ZOrder::kMenu);
+    if (!page)
+        return;
+    setBtnCallback();
+    addWebView();
 }
 
 void CellUiHuoDong::setBtnCallback()
 {
-    page.onReturn([this] { exit(); });
+    page->onReturn("Button_Return", [this] { exit(); });
 }
 
 void CellUiHuoDong::exit()
 {
-    UIManager& ui = *UIManager::getInstance();
-    page.close();
-    Tv::TvControl::getInstance()->setTopLayer(ui.getSceneRoot());
-    Tv::TvControl::getInstance()->MoveFocusTo(ui.findNode("DaTingProjectNode_HuoDong"));
+    if (!Tv::Popup::isOpen(page))
+        return;
+    page->close();
+    Tv::TvControl::getInstance()->MoveFocusTo(UIManager::getInstance()->findNode("DaTingProjectNode_HuoDong"));
 }
 
 void CellUiHuoDong::addWebView()
@@ -46,7 +48,7 @@ void CellUiHuoDong::addWebView()
     webView->setContentSize(kPageSize);
     webView->setScalesPageToFit(true);
     webView->loadURL(GameData::getInstance()->huoDongURL);
-    page.root()->addChild(webView);
+    page->getLayout()->addChild(webView);
 }
 
 } // namespace quxanta

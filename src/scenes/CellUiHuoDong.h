@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CellManager/CellUI.h"
-#include "scenes/Overlay.h"
+#include "tv/Popup.h"
 
 namespace quxanta {
 
@@ -9,13 +9,13 @@ namespace quxanta {
 class CellUiHuoDong : public CellUI, public vela2d::Singleton<CellUiHuoDong> {
 public:
     void start() override;
-    void setBtnCallback();
     void exit();
 
 private:
+    void setBtnCallback();
     void addWebView();
 
-    Overlay page;
+    vela2d::NodeRef<Tv::Popup> page;
 };
 
 } // namespace quxanta

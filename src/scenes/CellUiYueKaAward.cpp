@@ -2,10 +2,8 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/widgets/BitmapText.h"
 #include "engine/widgets/Button.h"
-#include "tv/TvControl.h"
-#include "ui/UIManager.h"
+#include "ui/UIFunc.h"
 #include "ui/ZOrder.h"
 
 namespace quxanta {
@@ -15,6 +13,7 @@ using namespace vela2d;
 namespace {
 
 constexpr const char* kLayout = "YueKa/MainScene.csb";
+constexpr const char* kReturnButton = "Button_Return";
 constexpr Color kCaptionOutline{255, 255, 255, 130};
 constexpr int kCaptionOutlineWidth = 2;
 
@@ -23,29 +22,30 @@ constexpr int kCaptionOutlineWidth = 2;
 void CellUiYueKaAward::start()
 {
     FileUtils::getInstance()->addSearchPath("YueKa");
-    if (popup.open(kLayout, ZOrder::kMenu)) {
-        setBtnCallback();
-        Node* sceneRoot = popup.root()->getParent();
-        const TimelinePtr timeline = LayoutLoader::getInstance()->createTimeline(kLayout);
-        sceneRoot->runAction(timeline);
-        timeline->play(0, true);
-        UIFunc::playAllChildrenAnimation(sceneRoot, true);
-    }
     CellUI::start();
-    Tv::TvControl::onHintCancel();
+    if (Tv::Popup::isOpen(popup))
+        return;
+    popup = Tv::Popup::show(kLayout, ZOrder::kMenu);
+    if (!popup)
+        return;
+    setBtnCallback();
+    Node* sceneRoot = popup->getParent();
+    const TimelinePtr timeline = LayoutLoader::getInstance()->createTimeline(kLayout);
+    sceneRoot->runAction(timeline);
+    timeline->play(0, true);
+    UIFunc::playAllChildrenAnimation(sceneRoot, true);
 }
 
 void CellUiYueKaAward::setData(int gold, int remainingDays)
 {
-    for (const auto& [name, number] : {std::pair{"KW_JinDouAward", gold}, {"KW_RemainDays", remainingDays}})
-        if (auto* text = popup.find<BitmapText>(name))
-            text->setString(std::to_string(number));
+    writeText(popup, "KW_JinDouAward", std::to_string(gold));
+    writeText(popup, "KW_RemainDays", std::to_string(remainingDays));
 }
 
 void CellUiYueKaAward::setBtnCallback()
 {
-    popup.onReturn([this] { exit(); });
-    if (auto* button = popup.find<Button>("Button_Return")) {
+    popup->onReturn(kReturnButton, [this] { exit(); });
+    if (auto* button = popup->find<Button>(kReturnButton)) {
         TextStyle style = button->getTitleStyle();
         style.outlineColor = kCaptionOutline;
         style.outline = kCaptionOutlineWidth;
@@ -55,10 +55,10 @@ void CellUiYueKaAward::setBtnCallback()
 
 void CellUiYueKaAward::exit()
 {
-    if (popup.root())
-        popup.root()->getParent()->stopAllActions();
-    popup.close();
-    Tv::TvControl::getInstance()->setTopLayer(UIManager::getInstance()->getSceneRoot());
+    if (!Tv::Popup::isOpen(popup))
+        return;
+    popup->getParent()->stopAllActions();
+    popup->close();
 }
 
 } // namespace quxanta

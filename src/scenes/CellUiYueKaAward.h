@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CellManager/CellUI.h"
-#include "scenes/Overlay.h"
+#include "tv/Popup.h"
 
 namespace quxanta {
 
@@ -11,11 +11,12 @@ public:
     void start() override;
     /// For a popup that has been started.
     void setData(int gold, int remainingDays);
-    void setBtnCallback();
     void exit();
 
 private:
-    Overlay popup;
+    void setBtnCallback();
+
+    vela2d::NodeRef<Tv::Popup> popup;
 };
 
 } // namespace quxanta

@@ -1,10 +1,7 @@
 #include "scenes/NodeZhangHaoBox.h"
 
-#include "engine/widgets/Label.h"
 #include "game/GameData.h"
 #include "net/CellLogin.h"
-#include "tv/TvControl.h"
-#include "ui/UIManager.h"
 
 #include <fmt/printf.h>
 
@@ -12,7 +9,6 @@
 #include <span>
 
 using namespace quxanta;
-using namespace vela2d;
 
 namespace {
 
@@ -26,37 +22,23 @@ std::string progressOf(std::span<const int> stars)
 
 bool NodeZhangHaoBox::init()
 {
-    const NodePtr layout = UIManager::getInstance()->loadCSB("ZhangHaoBox/MainScene.csb");
-    if (!layout)
+    if (!loadLayout("ZhangHaoBox/MainScene.csb"))
         return false;
-    rootNode = layout;
-    addChild(layout);
     setBtnCallback();
 
-    const auto write = [&](std::string_view name, std::string text) {
-        if (auto* label = layout->findDescendant<Label>(name))
-            label->setString(std::move(text));
-    };
     GameData& data = *GameData::getInstance();
     data.getPassData(); // nothing else may have unpacked the loaded record yet
     const std::span progress = data.passProgress;
-    write("Text_ID", CellLogin::getInstance()->getSelfProtocolData().userId);
-    write("Text_NormalPass", progressOf(progress.first(GameData::kPassCount)));
-    write("Text_HardPass", progressOf(progress.subspan(GameData::kPassCount, GameData::kPassCount)));
-    write("Text_TamsuLv", std::to_string(data.playerRecord.tamsuLevel));
-    write("Text_ZhuZhuXiaLv", std::to_string(data.playerRecord.zhuZhuXiaLevel));
-    write("Text_DaShengLv", std::to_string(data.playerRecord.daShengLevel));
+    writeText(root, "Text_ID", CellLogin::getInstance()->getSelfProtocolData().userId);
+    writeText(root, "Text_NormalPass", progressOf(progress.first(GameData::kPassCount)));
+    writeText(root, "Text_HardPass", progressOf(progress.subspan(GameData::kPassCount, GameData::kPassCount)));
+    writeText(root, "Text_TamsuLv", std::to_string(data.playerRecord.tamsuLevel));
+    writeText(root, "Text_ZhuZhuXiaLv", std::to_string(data.playerRecord.zhuZhuXiaLevel));
+    writeText(root, "Text_DaShengLv", std::to_string(data.playerRecord.daShengLevel));
     return true;
 }
 
 void NodeZhangHaoBox::setBtnCallback()
 {
-    Tv::TvControl::getInstance()->on(rootNode, Tv::NodeCallBack_Back, [this] { keyBackClicked(); });
-}
-
-void NodeZhangHaoBox::keyBackClicked()
-{
-    UIManager::getInstance()->removeRoot(rootNode);
-    removeFromParent();
-    Tv::TvControl::getInstance()->setTopLayer(UIManager::getInstance()->getSceneRoot());
+    onBackKey([this] { keyBackClicked(); });
 }

@@ -12,8 +12,6 @@
 
 #include <fmt/printf.h>
 
-#include <utility>
-
 namespace quxanta {
 
 using namespace vela2d;
@@ -36,17 +34,11 @@ void tell(const std::string& message)
 
 void CellStoreUI::start()
 {
-    UIManager& ui = *UIManager::getInstance();
-    Node* sceneRoot = ui.getSceneRoot();
-    if (!sceneRoot)
-        return;
-    if (panel && panel->getParent() == sceneRoot) {
-        panel->setVisible(true);
-    } else {
-        const NodePtr layout = ui.loadCSB("StoreListPanel.csb");
-        sceneRoot->addChild(layout, ZOrder::kMenu);
-        panel = layout;
-        ui.registerClickEvent(kBackButton);
+    if (!Tv::Popup::isOpen(panel)) {
+        panel = Tv::Popup::show("StoreListPanel.csb", ZOrder::kMenu);
+        if (!panel)
+            return;
+        UIManager::getInstance()->registerClickEvent(kBackButton);
         letTheRemoteLeave();
     }
 
@@ -60,11 +52,9 @@ void CellStoreUI::start()
 /// The cards take only clicks, but a player without a pointer must not be shut in.
 void CellStoreUI::letTheRemoteLeave()
 {
-    TvControl& tv = *TvControl::getInstance();
-    Node* backButton = UIManager::getInstance()->findNode(kBackButton);
-    tv.on(panel, Tv::NodeCallBack_Back, [this] { hideStore(); });
-    tv.on(backButton, Tv::NodeCallBack_Enter, [this] { hideStore(); });
-    tv.ignore(backButton, {Tv::NodeCallBack_Up, Tv::NodeCallBack_Down, Tv::NodeCallBack_Left, Tv::NodeCallBack_Right});
+    panel->onReturn(kBackButton, [this] { hideStore(); });
+    TvControl::getInstance()->ignore(panel->find(kBackButton), {Tv::NodeCallBack_Up, Tv::NodeCallBack_Down,
+                                                                Tv::NodeCallBack_Left, Tv::NodeCallBack_Right});
 }
 
 void CellStoreUI::onButtonClick(const std::string& name)
@@ -81,8 +71,8 @@ void CellStoreUI::onButtonClick(const std::string& name)
 
 void CellStoreUI::hideStore()
 {
-    UIManager::getInstance()->unloadCSB(std::exchange(panel, nullptr));
-    TvControl::onHintCancel();
+    if (Tv::Popup::isOpen(panel))
+        panel->close();
     success(0);
 }
 
@@ -104,7 +94,7 @@ void CellStoreUI::OnReqStorePayCallBack(Cell* cell, bool ok, int)
 
 void CellStoreUI::ShowStoreListPanel(const std::vector<Product>& products)
 {
-    auto* view = panel ? panel->findDescendant<ScrollView>("StoreListPanel") : nullptr;
+    auto* view = panel ? panel->find<ScrollView>("StoreListPanel") : nullptr;
     if (!view)
         return;
     Node& row = *view->getInnerContainer();

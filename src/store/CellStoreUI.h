@@ -2,6 +2,7 @@
 
 #include "CellManager/CellUI.h"
 #include "game/Product.h"
+#include "tv/Popup.h"
 
 namespace quxanta {
 
@@ -29,7 +30,7 @@ private:
     /// Null when its layout cannot be loaded.
     vela2d::NodePtr loadCard(const Product& product) const;
 
-    vela2d::NodeRef<> panel;
+    vela2d::NodeRef<Tv::Popup> panel;
 };
 
 } // namespace quxanta

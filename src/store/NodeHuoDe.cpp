@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "ui/UIManager.h"
+#include "ui/ZOrder.h"
 
 #include <array>
 
@@ -30,19 +31,27 @@ constexpr std::array<Exhibit, 6> kExhibits{{
 
 } // namespace
 
+bool NodeHuoDe::init()
+{
+    FileUtils::getInstance()->addSearchPath("HuoDe");
+    if (!openOnScene("HuoDe/MainScene.csb", quxanta::ZOrder::kMessageBox))
+        return false;
+    setBtnCallback();
+    return true;
+}
+
 void NodeHuoDe::playPetAnimation(int number)
 {
     if (number < Tamsu || number > Rocket)
         return;
     const Exhibit& exhibit = kExhibits.at(number - Tamsu);
     FileUtils::getInstance()->addSearchPath(exhibit.folder);
-    if (Node* title = rootNode->findDescendant(exhibit.title))
-        title->setVisible(true);
+    showNode(root, exhibit.title);
 
     const NodePtr item = UIManager::getInstance()->loadCSB(exhibit.layout);
     if (!item)
         return;
-    rootNode->addChild(item);
+    root->addChild(item);
     item->setPosition(exhibit.position);
     item->setScale(exhibit.scale);
     UIManager::playAllChildrenAnimation(this);
@@ -50,5 +59,5 @@ void NodeHuoDe::playPetAnimation(int number)
 
 void NodeHuoDe::setBtnCallback()
 {
-    onEnterKey("huode_btnOK", [this] { keyBackClicked(); });
+    onEnterKey(find("huode_btnOK"), [this] { keyBackClicked(); });
 }

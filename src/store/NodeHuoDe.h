@@ -1,21 +1,23 @@
 #pragma once
 
-#include "store/Popup.h"
+#include "tv/Popup.h"
 
 /// The "obtained" popup: it shows off a hero or a body part that the player has just bought or won.
 ///
 ///     if (const auto popup = NodeHuoDe::create())
 ///         popup->playPetAnimation(NodeHuoDe::Armor);
-class NodeHuoDe : public Popup {
+class NodeHuoDe : public Tv::Popup {
 public:
     enum Item : int { Tamsu = 1, ZhuZhuXia, DaSheng, Armor, Grenade, Rocket };
 
     static std::shared_ptr<NodeHuoDe> create() { return make<NodeHuoDe>(); }
-    bool init() override { return open("HuoDe", "HuoDe/MainScene.csb"); }
+    bool init() override;
 
     /// A number that is no `Item` shows nothing.
     void playPetAnimation(int number);
 
 private:
-    void setBtnCallback() override;
+    void setBtnCallback();
+    /// Bound to enter: the back key does nothing here.
+    void keyBackClicked() { close(); }
 };

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "store/Popup.h"
+#include "tv/Popup.h"
 
 /// Tells a player who cannot pay that the gold is short, and offers the way to the store.
-class NodeNoMoneyHint : public Popup {
+class NodeNoMoneyHint : public Tv::Popup {
 public:
     static std::shared_ptr<NodeNoMoneyHint> create() { return make<NodeNoMoneyHint>(); }
-    bool init() override { return open("MessageBox", "MessageBox/csb/NoMoneyHint.csb"); }
+    bool init() override;
 
 private:
-    void setBtnCallback() override;
+    void setBtnCallback();
+    /// Bound to the two buttons: the back key does nothing here.
+    void keyBackClicked() { close(); }
 };

@@ -12,9 +12,6 @@
 #include "platform/StringUtils.h"
 #include "store/NodeHuoDe.h"
 #include "store/TransmitStorePay.h"
-#include "tv/DirectionSearch.h"
-#include "tv/TvControl.h"
-#include "ui/UIManager.h"
 #include "ui/ZOrder.h"
 
 #include <fmt/printf.h>
@@ -24,7 +21,7 @@
 
 using namespace quxanta;
 using namespace vela2d;
-using Tv::TvControl;
+using Tv::Popup;
 
 namespace {
 
@@ -90,21 +87,14 @@ void giveTamsu()
 
 void NodeStore::start()
 {
-    UIManager& ui = *UIManager::getInstance();
-    if (!ui.getSceneRoot())
-        return;
     FileUtils::getInstance()->addSearchPath("Store");
-    ui.unloadCSB(rootNode);
-    const NodePtr layout = ui.loadCSB("Store/chongzhi/MainScene.csb");
-    if (!layout)
+    if (!Popup::isOpen(screen))
+        screen = Popup::show("Store/chongzhi/MainScene.csb", ZOrder::kMessageBox);
+    if (!screen)
         return;
-    rootNode = layout;
-    ui.getSceneRoot()->addChild(layout, ZOrder::kMessageBox);
-    ui.setText("Store_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
-
+    writeText(screen, "Store_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
     CellUI::start();
     setBtnCallback();
-    TvControl::getInstance()->setTopLayer(rootNode);
 
     // Last, since it may open a box. A list that broke off before its first product is asked for again.
     if (needProductList || CellStore::getInstance()->getProductDatas().empty())
@@ -134,7 +124,7 @@ void NodeStore::onPayAwardNotice(const NoticeAward& notice)
 
 void NodeStore::displayProducts()
 {
-    if (!rootNode)
+    if (!Popup::isOpen(screen))
         return;
     for (const Product& product : CellStore::getInstance()->getProductDatas())
         if (const auto position = positionOf(product.id))
@@ -143,59 +133,40 @@ void NodeStore::displayProducts()
 
 void NodeStore::display(const Product& product, Position position) const
 {
-    UIManager& ui = *UIManager::getInstance();
     const Shelf& shelf = kShelves.at(position);
     if (position == MonthCard) {
         // The list tells neither figure, which is why the layout hides both labels.
-        ui.setText("Text_YueKa_RemainDays", "剩余-1天");
-        ui.setText(shelf.award, "赠送0金豆");
+        writeText(screen, "Text_YueKa_RemainDays", "剩余-1天");
+        writeText(screen, shelf.award, "赠送0金豆");
     } else if (shelf.bonusPercent == 0) {
-        ui.setText(shelf.award, product.award);
+        writeText(screen, shelf.award, product.award);
     } else {
-        ui.setText(shelf.award, fmt::sprintf("%d+%d", goldOf(product), bonusOn(product, shelf)));
+        writeText(screen, shelf.award, fmt::sprintf("%d+%d", goldOf(product), bonusOn(product, shelf)));
     }
-    ui.setText(shelf.description, product.description);
-    if (auto* button = ui.findNode<Button>(shelf.priceButton))
+    writeText(screen, shelf.description, product.description);
+    if (auto* button = screen->find<Button>(shelf.priceButton))
         button->setTitleText(fmt::sprintf("￥%0.2f元", product.price));
 }
 
 void NodeStore::setBtnCallback()
 {
-    TvControl& tv = *TvControl::getInstance();
     const auto onEnter = [&](Position position, void (NodeStore::*action)()) {
-        tv.on(rootNode->findDescendant(kShelves.at(position).priceButton), Tv::NodeCallBack_Enter,
-              std::bind_front(action, this));
+        screen->onEnterKey(screen->find(kShelves.at(position).priceButton), std::bind_front(action, this));
     };
     onEnter(MonthCard, &NodeStore::keyYuekaClicked);
     onEnter(Bag, &NodeStore::keyDaiClicked);
     onEnter(Box, &NodeStore::keyXiangClicked);
     onEnter(Barrel, &NodeStore::keyTongClicked);
-    tv.on(rootNode, Tv::NodeCallBack_Back, [this] { keyBackClicked(); });
-    tv.ignore(rootNode, {Tv::NodeCallBack_Menu});
-}
-
-void NodeStore::keyBackClicked()
-{
-    UIManager::getInstance()->unloadCSB(std::exchange(rootNode, nullptr));
-    TvControl::onHintCancel();
+    screen->onBackKey([this] { keyBackClicked(); });
 }
 
 void NodeStore::buy(Position position)
 {
     if (position >= std::ssize(productIds))
         return;
-    keepFocusOn(position);
     TransmitStorePay& purchase = *TransmitStorePay::getInstance();
     purchase.addCellCallBack(this, std::bind_front(&NodeStore::OnReqStorePayCallBack, this));
     purchase.start(productIds[position]);
-}
-
-/// When the purchase's boxes have closed, the next enter must not land on another product's price.
-void NodeStore::keepFocusOn(Position position) const
-{
-    for (const Shelf& shelf : kShelves)
-        if (Node* button = rootNode->findDescendant(shelf.priceButton))
-            button->setTag(Tv::kTagsPerGroup + (&shelf == &kShelves.at(position) ? 1 : 0));
 }
 
 void NodeStore::OnReqStorePayCallBack(Cell* cell, bool ok, int)

@@ -3,6 +3,7 @@
 #include "CellManager/CellUI.h"
 #include "game/NoticeAward.h"
 #include "game/Product.h"
+#include "tv/Popup.h"
 
 /// The store, laid over whatever scene is running. It sells the first four products that the server lists, a month card
 /// and three packs of gold, and credits a purchase even if it has been closed meanwhile.
@@ -20,14 +21,13 @@ public:
 
 private:
     void setBtnCallback();
-    void keyBackClicked();
+    void keyBackClicked() { screen->close(); }
     void keyYuekaClicked() { buy(MonthCard); }
     void keyDaiClicked() { buy(Bag); }
     void keyXiangClicked() { buy(Box); }
     void keyTongClicked() { buy(Barrel); }
 
     void buy(Position position);
-    void keepFocusOn(Position position) const;
     void OnReqStorePayCallBack(Cell* cell, bool ok, int value);
     void credit(int productId) const;
 
@@ -35,7 +35,7 @@ private:
     std::optional<Position> positionOf(int productId) const;
     void display(const quxanta::Product& product, Position position) const;
 
-    vela2d::NodeRef<> rootNode; ///< Null while the store is closed.
+    vela2d::NodeRef<Tv::Popup> screen;
     std::vector<int> productIds;
     bool needProductList = true;
 };

@@ -1,4 +1,5 @@
 #include "CellManager/CellMessageBox.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "game/NoticeAward.h"
 #include "net/CellLogin.h"
@@ -93,6 +94,7 @@ TEST_F(Lobby, EveryButtonOpensItsScreenAndBackReturns)
         press(kBack);
         EXPECT_THAT(layouts(".csb"), testing::Not(testing::Contains(folder)));
         EXPECT_EQ(TvControl::getInstance()->getTopLayer(), root) << folder;
+        EXPECT_EQ(AudioEngine::getInstance()->getBackgroundMusic(), "bgm/MenuSceneBgm.mp3") << folder;
     }
 
     press(kBack);
@@ -161,6 +163,23 @@ TEST_F(Lobby, OnlyTodaysMonthCardNoticeShowsItsGift)
     CellSceneMain::getInstance()->processYuekaAward({.value3 = 100, .text1 = "29", .text2 = "YueKaTodaySend"});
     EXPECT_THAT(textOf("KW_JinDouAward"), testing::HasSubstr("100"));
     EXPECT_THAT(textOf("KW_RemainDays"), testing::HasSubstr("29"));
+}
+
+TEST_F(Lobby, ALateMonthCardNoticeLeavesTheFocusWithWhatIsInFront)
+{
+    const NoticeAward gift{.value3 = 100, .text1 = "29", .text2 = "YueKaTodaySend"};
+    enter();
+    press(kEnter);
+    CellSceneMain::getInstance()->processYuekaAward(gift);
+    EXPECT_EQ(focus(), "Button_Return");
+    press(kEnter);
+    EXPECT_EQ(focus(), "Pass_1");
+
+    CellMessageBox::tell("title", "text");
+    CellSceneMain::getInstance()->processYuekaAward(gift);
+    EXPECT_THAT(focus(), testing::EndsWith("KW_MESSAGE_BOX_OK"));
+    press(kEnter);
+    EXPECT_EQ(focus(), "Button_Return");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/widgets/Label.h"
 #include "ui/UIManager.h"
 
 using namespace vela2d;
@@ -30,18 +29,6 @@ void playSound(const std::string& file)
 void playMusic(const std::string& file, bool loop)
 {
     AudioEngine::getInstance()->playBackgroundMusic(file, loop);
-}
-
-void showNode(const Node* root, std::string_view name, bool visible)
-{
-    if (Node* node = root ? root->findDescendant(name) : nullptr)
-        node->setVisible(visible);
-}
-
-void writeText(const Node* root, std::string_view name, std::string text)
-{
-    if (Label* label = root ? root->findDescendant<Label>(name) : nullptr)
-        label->setString(std::move(text));
 }
 
 void playOnce(Node* layout, std::function<void()> then)

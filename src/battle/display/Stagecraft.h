@@ -2,6 +2,7 @@
 
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Node.h"
+#include "ui/ByName.h"
 
 #include <functional>
 #include <string>
@@ -23,10 +24,6 @@ void addSearchPath(const std::string& folder);
 
 void playSound(const std::string& file);
 void playMusic(const std::string& file, bool loop);
-
-/// These look for the name anywhere below `root`.
-void showNode(const vela2d::Node* root, std::string_view name, bool visible = true);
-void writeText(const vela2d::Node* root, std::string_view name, std::string text);
 
 /// The layout's own timeline.
 void playOnce(vela2d::Node* layout, std::function<void()> then = {});

@@ -11,12 +11,12 @@ bool BuyHeroBox::init()
     const UpgradeItem* item = UpgradeItem::ofHero(hero);
     if (!item || !loadLayout("BuyHeroBox/MainScene.csb"))
         return false;
-    show(root, fmt::format("hero{}", static_cast<int>(hero)));
-    setText(root, "Text_Value", std::to_string(item->price()));
+    showNode(root, fmt::format("hero{}", static_cast<int>(hero)));
+    writeText(root, "Text_Value", std::to_string(item->price()));
 
-    onBackKey([this] { closeTo(getParent()); });
+    onBackKey([this] { close(); });
     onEnterKey(find("btn_BuyHero"), [this] {
-        closeTo(getParent());
+        close();
         buy();
     });
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/GameData.h"
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 /// Presents a hero with its price, over the menu that is its parent. Enter and back both hand the keys back to that
 /// menu; enter then has it buy the hero.
-class BuyHeroBox : public MenuScreen {
+class BuyHeroBox : public Tv::Popup {
 public:
     static constexpr int kZOrder = 2;
 

@@ -14,7 +14,6 @@ bool HardModeGuide::init()
     playTimeline(root, true);
 
     on(find("passGuide_btn"), Tv::NodeCallBack_Menu, [this] { finish(); });
-    onBackKey([] {}); // or the lobby beneath would offer to quit
     return true;
 }
 
@@ -25,6 +24,6 @@ void HardModeGuide::finish()
     data.savePassGata();
     GameData::saveDataForServer();
 
-    closeTo(getParent());
+    close();
     switchDifficulty();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 /// Tells the player of the hard difficulty, and stays until the menu key has been tried.
-class HardModeGuide : public MenuScreen {
+class HardModeGuide : public Tv::Popup {
 public:
     static std::shared_ptr<HardModeGuide> create(std::function<void()> switchDifficulty)
     {

@@ -8,7 +8,6 @@
 #include "scenes/CellSceneMain.h"
 #include "scenes/menus/UpgradeItem.h"
 #include "store/NodeNoMoneyHint.h"
-#include "ui/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -100,13 +99,13 @@ int NodeChouJiang::getJiangPinType(bool isFree)
 void NodeChouJiang::setNode()
 {
     const bool isFree = GameData::getInstance()->freeLotteryToday;
-    show(root, "word_mianfei", isFree); // "free"
-    show(root, "jindou", !isFree);      // "gold beans"
+    showNode(root, "word_mianfei", isFree); // "free"
+    showNode(root, "jindou", !isFree);      // "gold beans"
 }
 
 void NodeChouJiang::setGoldText()
 {
-    setText(root, "ZhuanPan_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
+    writeText(root, "ZhuanPan_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
     CellSceneMain::getInstance()->setGoldText();
 }
 
@@ -120,7 +119,7 @@ void NodeChouJiang::setBtnCallback()
 void NodeChouJiang::keyBackClicked()
 {
     if (!prizeType)
-        closeTo(quxanta::UIManager::getInstance()->getSceneRoot());
+        close();
 }
 
 void NodeChouJiang::chouJiang()
@@ -171,7 +170,7 @@ Sprite* NodeChouJiang::fly(const std::string& image, Vec2 from, Vec2 to)
 
 void NodeChouJiang::getJiangPin2()
 {
-    show(root, "btn_choujiang", false);
+    showNode(root, "btn_choujiang", false);
     if (Node* claim = find("btn_LingQu")) {
         claim->setVisible(true);
         claim->setLocalZOrder(kClaimButtonZ);
@@ -186,8 +185,8 @@ void NodeChouJiang::getJiangPin3()
     const Prize& prize = kPrizes.at(*std::exchange(prizeType, std::nullopt));
 
     flight->removeAllChildren();
-    show(root, "btn_LingQu", false);
-    show(root, "btn_choujiang");
+    showNode(root, "btn_LingQu", false);
+    showNode(root, "btn_choujiang");
     setNode();
 
     if (UpgradeItem::isOwned(prize.hero)) {

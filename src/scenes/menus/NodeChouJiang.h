@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 namespace vela2d {
 class Sprite;
@@ -8,7 +8,7 @@ class Sprite;
 
 /// The prize wheel ("prize draw"). The day's first spin is free. The prize ("jiang pin") is drawn when the spin starts,
 /// and the wheel is turned so as to stop on it; it cannot be left until the prize is claimed.
-class NodeChouJiang : public MenuScreen {
+class NodeChouJiang : public Tv::Popup {
 public:
     static std::shared_ptr<NodeChouJiang> create() { return make<NodeChouJiang>(); }
     bool init() override;

@@ -44,7 +44,7 @@ void NodeCowryBox::showOnMap(Button* button, bool isOpened)
     button->loadTexture(isOpened ? "tongyong/baoxiang_open.png" : "XuanZeGuanKa/baoxiang.png");
     if (isOpened)
         button->setTouchEnabled(false);
-    show(button, "bxdh", button->isTouchEnabled()); // the glitter
+    showNode(button, "bxdh", button->isTouchEnabled()); // the glitter
 }
 
 NodeCowryBox::NodeCowryBox(int box) : box(box), isNormalMode(GameData::getInstance()->isNormalMode) {}
@@ -68,21 +68,20 @@ void NodeCowryBox::setNode()
         if (auto* picture = find<Sprite>(fmt::format("award_{}", place)))
             picture->setTexture(award.image);
         if (const auto* part = find<Label>(award.nameNode))
-            setText(root, fmt::format("name_{}", place), fmt::format("{}+{}", part->getString(), levelsAwarded()));
+            writeText(root, fmt::format("name_{}", place), fmt::format("{}+{}", part->getString(), levelsAwarded()));
         ++place;
     }
 }
 
 void NodeCowryBox::setBtnCallback()
 {
-    onBackKey([] {});
     onEnterKey(find("CowryBox_btnOK"), [this] { btnOKCallback(); });
 }
 
 void NodeCowryBox::offerAwards()
 {
-    show(root, "CowryBox_btnOK");
-    show(root, "CowryBox_btnZhanWei", false); // "placeholder": it held the focus meanwhile
+    showNode(root, "CowryBox_btnOK");
+    showNode(root, "CowryBox_btnZhanWei", false); // "placeholder": it held the focus meanwhile
     offerFocus(find("CowryBox_btnOK"));
 }
 

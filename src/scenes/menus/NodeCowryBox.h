@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 namespace vela2d {
 class Button;
 }
 
 /// A treasure box of the map being opened. It holds levels for two body parts, and cannot be left without taking them.
-class NodeCowryBox : public MenuScreen {
+class NodeCowryBox : public Tv::Popup {
 public:
     /// Box 1, 2 or 3 of the current difficulty; null for any other.
     static std::shared_ptr<NodeCowryBox> create(int box) { return make<NodeCowryBox>(box); }

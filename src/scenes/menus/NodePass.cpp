@@ -5,6 +5,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/widgets/Button.h"
 #include "game/GameData.h"
+#include "scenes/CellSceneMain.h"
 #include "scenes/menus/HardModeGuide.h"
 #include "scenes/menus/NodeCowryBox.h"
 #include "scenes/menus/NodePassIntroduce.h"
@@ -67,7 +68,7 @@ bool NodePass::init()
 
     if (!isHardModeUnlocked()) {
         for (const char* hint : {"pass_btnMenu", "Text_QHND", "Text_DQND", "Text_Normal", "Text_Hard"})
-            show(root, hint, false);
+            showNode(root, hint, false);
     } else if (!data.passProgress[GameData::kHardGuideSeen]) {
         // Not yet: whoever opens the map gives it the keys afterwards, and would take them from the guide.
         runAction(act::call([this] { cutHardModelGuide(); }));
@@ -106,17 +107,18 @@ void NodePass::keyMenuClicked()
 
 void NodePass::keyBackClicked()
 {
-    closeTo(UIManager::getInstance()->getSceneRoot());
+    close();
+    CellSceneMain::playMusic(); // the map's tune plays only once, and would leave the lobby silent
 }
 
 void NodePass::showDifficulty(bool normal)
 {
     GameData::getInstance()->isNormalMode = normal;
     normal ? setNormalPass() : setHardPass();
-    show(root, "NormalModel", normal);
-    show(root, "Text_Normal", normal);
-    show(root, "HardModel", !normal);
-    show(root, "Text_Hard", !normal);
+    showNode(root, "NormalModel", normal);
+    showNode(root, "Text_Normal", normal);
+    showNode(root, "HardModel", !normal);
+    showNode(root, "Text_Hard", !normal);
 }
 
 void NodePass::setNormalPass()
@@ -158,10 +160,10 @@ void NodePass::showOrdinaryPass(int pass, int stars, bool isOpen)
         return;
     stone->setColor(isOpen ? kWhite : kClosedTint);
     setOpen(stone->getChildByName<Widget>("Node_Size"), isOpen);
-    show(stone, "jinxing", isOpen); // "under way": the pennant
-    show(stone, "suo", false);      // "lock"
+    showNode(stone, "jinxing", isOpen); // "under way": the pennant
+    showNode(stone, "suo", false);      // "lock"
     for (int star = 1; star <= kMostStars; ++star)
-        show(stone, fmt::format("xing_{}", star), star <= stars);
+        showNode(stone, fmt::format("xing_{}", star), star <= stars);
 }
 
 void NodePass::showBox(int box, bool isReached, bool isOpened)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 /// Level select: a map whose road leads through the sixteen passes and past the three treasure boxes of a difficulty.
 /// Once the first boss is beaten, the menu key switches between the normal and the hard difficulty.
-class NodePass : public MenuScreen {
+class NodePass : public Tv::Popup {
 public:
     static std::shared_ptr<NodePass> create() { return make<NodePass>(); }
     bool init() override;

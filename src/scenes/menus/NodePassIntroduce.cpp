@@ -53,22 +53,22 @@ void NodePassIntroduce::setStar()
 {
     const auto& data = *GameData::getInstance();
     for (int star = 1; const char* starName : {"level_star", "level_star2", "level_star3"})
-        show(root, starName, star++ <= stars);
-    show(root, "putong", data.isNormalMode); // "normal"
-    show(root, "emeng", !data.isNormalMode); // "nightmare"
-    setText(root, "Text_PassIntroducePassNum", std::to_string(data.currentPass));
+        showNode(root, starName, star++ <= stars);
+    showNode(root, "putong", data.isNormalMode); // "normal"
+    showNode(root, "emeng", !data.isNormalMode); // "nightmare"
+    writeText(root, "Text_PassIntroducePassNum", std::to_string(data.currentPass));
 }
 
 void NodePassIntroduce::setTaskAndCondition()
 {
-    setText(root, "Text_Task", briefing.task);
-    setText(root, "Text_Condition", briefing.condition);
-    setText(root, "Text_JieShaoTitle", briefing.jieShaoTitle);
+    writeText(root, "Text_Task", briefing.task);
+    writeText(root, "Text_Condition", briefing.condition);
+    writeText(root, "Text_JieShaoTitle", briefing.jieShaoTitle);
 }
 
 void NodePassIntroduce::setAwards()
 {
-    setText(find("GoldAward"), "num", std::to_string(briefing.goldAward));
+    writeText(find("GoldAward"), "num", std::to_string(briefing.goldAward));
 }
 
 /// Each digit is a part's code, and a comma marks the part after it as elite.
@@ -90,9 +90,9 @@ void NodePassIntroduce::addEnemyBody(int code, int place, bool isElite)
         return;
     if (auto* picture = box->findDescendant<Sprite>("pic"))
         picture->setTexture(fmt::format("touxiang/wuqi{}.png", code));
-    setText(box.get(), "num", fmt::format("Lv.{}", briefing.enemyLv));
-    show(box.get(), "jingying", isElite); // "elite"
-    show(box.get(), "xunzhang", isElite); // "medal"
+    writeText(box.get(), "num", fmt::format("Lv.{}", briefing.enemyLv));
+    showNode(box.get(), "jingying", isElite); // "elite"
+    showNode(box.get(), "xunzhang", isElite); // "medal"
 
     const int column = place % kEnemiesPerRow;
     const int row = place / kEnemiesPerRow;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/PassIntroduce.h"
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 /// The briefing of the current pass: its stars, task and award, and the body parts that the enemy brings. From here the
 /// player starts the battle, or upgrades first.
-class NodePassIntroduce : public MenuScreen {
+class NodePassIntroduce : public Tv::Popup {
 public:
     static std::shared_ptr<NodePassIntroduce> create() { return make<NodePassIntroduce>(); }
     /// Leaves the lobby, with all its menus, for the current pass.

@@ -71,9 +71,8 @@ void NodeTouXiangBox::moveFocusToSelectNode()
 
 void NodeTouXiangBox::keyBackClicked()
 {
-    auto& layouts = *UIManager::getInstance();
-    closeTo(layouts.getSceneRoot());
-    TvControl::getInstance()->MoveFocusTo(layouts.findNode("btnTouXiang"));
+    close();
+    TvControl::getInstance()->MoveFocusTo(UIManager::getInstance()->findNode("btnTouXiang"));
     CellSceneMain::getInstance()->playPetAnimation();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/GameData.h"
-#include "scenes/menus/MenuScreen.h"
+#include "tv/Popup.h"
 
 /// The hero chooser ("portrait box"): four cards around the lobby's stage, on which the focused hero appears. Enter
 /// chooses a hero who is owned, and offers one who is not.
-class NodeTouXiangBox : public MenuScreen {
+class NodeTouXiangBox : public Tv::Popup {
 public:
     using _PetType = GameData::HeroType;
 

@@ -19,6 +19,8 @@ constexpr Color kDimmedTint{143, 143, 143};
 constexpr Color kUnlockedBonus{0, 255, 0};
 constexpr int kBackZ = 1;
 constexpr int kFrontZ = 2;
+constexpr float kJoyScale = 1.35f;
+constexpr float kJoySeconds = 0.7f;
 
 struct Tab {
     UpgradeItem::Kind kind;
@@ -43,8 +45,8 @@ void jumpForJoy(Node* card)
 {
     if (Node* emblem = card ? card->findDescendant("Emblem") : nullptr) {
         emblem->stopAllActions();
-        emblem->setScale(1.35f);
-        emblem->runAction(act::eased(Ease::ElasticOut, act::scaleTo(0.7f, 1)));
+        emblem->setScale(kJoyScale);
+        emblem->runAction(act::eased(Ease::ElasticOut, act::scaleTo(kJoySeconds, 1)));
     }
 }
 
@@ -138,7 +140,7 @@ void NodeUpGrade::selectTab(UpgradeItem::Kind kind)
 {
     for (const Tab& tab : kTabs) {
         const bool isSelected = tab.kind == kind;
-        show(root, tab.cards, isSelected);
+        showNode(root, tab.cards, isSelected);
         if (Node* button = find(tab.button)) {
             button->setColor(isSelected ? kWhite : kDimmedTint);
             button->setLocalZOrder(isSelected ? kFrontZ : kBackZ);
@@ -200,37 +202,37 @@ void NodeUpGrade::setAllDataText()
 
 void NodeUpGrade::setGoldText()
 {
-    setText(root, "shengji_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
+    writeText(root, "shengji_TextGold", std::to_string(GameData::getInstance()->playerRecord.gold));
     CellSceneMain::getInstance()->setGoldText();
 }
 
 void NodeUpGrade::fillCard(Node* card, const UpgradeItem& item)
 {
-    setText(card, "Text_Lv", fmt::format("{}/{}", item.level(), item.cap()));
-    setText(card, "Text_Price", std::to_string(item.price()));
+    writeText(card, "Text_Lv", fmt::format("{}/{}", item.level(), item.cap()));
+    writeText(card, "Text_Price", std::to_string(item.price()));
     for (int line = 1; const auto& figure : item.growth) {
-        setText(card, fmt::format("Text_NowValue{}", line), figure(false));
-        setText(card, fmt::format("Text_NextValue{}", line++), figure(true));
+        writeText(card, fmt::format("Text_NowValue{}", line), figure(false));
+        writeText(card, fmt::format("Text_NextValue{}", line++), figure(true));
     }
     for (const auto& [label, figure] : item.facts)
-        setText(card, label, figure(false));
+        writeText(card, label, figure(false));
 
-    show(card, "Text_Skill", item.level() >= item.perkLevel);
-    show(card, "Text_SkillLock", item.level() < item.perkLevel);
-    show(card, "Text_GouMai", item.level() == 0);  // "buy"
-    show(card, "Text_ShengJi", item.level() != 0); // "upgrade"
-    show(card, "up_btnmMaxLevel", item.isAtCap());
+    showNode(card, "Text_Skill", item.level() >= item.perkLevel);
+    showNode(card, "Text_SkillLock", item.level() < item.perkLevel);
+    showNode(card, "Text_GouMai", item.level() == 0);  // "buy"
+    showNode(card, "Text_ShengJi", item.level() != 0); // "upgrade"
+    showNode(card, "up_btnmMaxLevel", item.isAtCap());
     if (card && item.isAtCap())
         hideNextLevel(*card);
 }
 
 void NodeUpGrade::fillHeroCard(Node* card, const UpgradeItem& item, GameData::HeroType hero)
 {
-    setText(card, "Text_NowLv", std::to_string(item.level()));
-    setText(card, "Text_AddValue1", item.growth.at(0)(false));
-    setText(card, "Text_NowPower", fmt::format("-{}%", item.level()));
-    setText(card, "Text_NextPower", fmt::format("-{}%", item.level() + 1));
-    setText(card, "Text_NeedPower", std::to_string(GameData::getInstance()->getHeroSkillNeedPower(hero)));
+    writeText(card, "Text_NowLv", std::to_string(item.level()));
+    writeText(card, "Text_AddValue1", item.growth.at(0)(false));
+    writeText(card, "Text_NowPower", fmt::format("-{}%", item.level()));
+    writeText(card, "Text_NextPower", fmt::format("-{}%", item.level() + 1));
+    writeText(card, "Text_NeedPower", std::to_string(GameData::getInstance()->getHeroSkillNeedPower(hero)));
     if (!card || item.level() < item.perkLevel)
         return;
 
@@ -238,16 +240,16 @@ void NodeUpGrade::fillHeroCard(Node* card, const UpgradeItem& item, GameData::He
         bonus->setTextColor(kUnlockedBonus);
         bonus->setString(item.growth.at(1)(false));
     }
-    show(card, "Text_AddValue2Hint", false);
-    show(card, "Text_NextValue2Hint", false);
-    show(card, "jiantou_2"); // "arrow"
-    show(card, "Text_NextValue2");
+    showNode(card, "Text_AddValue2Hint", false);
+    showNode(card, "Text_NextValue2Hint", false);
+    showNode(card, "jiantou_2"); // "arrow"
+    showNode(card, "Text_NextValue2");
 }
 
 void NodeUpGrade::showHeroChoice(GameData::HeroType hero)
 {
-    show(root, fmt::format("yixuan{}", static_cast<int>(hero)),
-         hero == GameData::getInstance()->currentHero); // "chosen"
+    showNode(root, fmt::format("yixuan{}", static_cast<int>(hero)),
+             hero == GameData::getInstance()->currentHero); // "chosen"
     if (Node* choice = find(choiceButtonName(hero)))
         choice->setColor(UpgradeItem::isOwned(hero) ? kWhite : kDimmedTint);
 }

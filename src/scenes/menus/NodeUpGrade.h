@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/UpgradeItem.h"
+#include "tv/Popup.h"
 
 /// The upgrade screen: a card for each `UpgradeItem`, on three tabs. The heroes' tab also chooses who goes into battle.
-class NodeUpGrade : public MenuScreen {
+class NodeUpGrade : public Tv::Popup {
 public:
     static std::shared_ptr<NodeUpGrade> create() { return make<NodeUpGrade>(); }
     bool init() override;
