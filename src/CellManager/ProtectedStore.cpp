@@ -1,6 +1,7 @@
 #include "CellManager/ProtectedStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
 #include "platform/CryptoFunc.h"
@@ -51,7 +52,7 @@ bool writePrivateFile(const std::string& path, std::string_view bytes)
 /// cannot be moved to another key of the store.
 bool crypt(bool encipher, std::string key, std::string nonce, std::string label, std::string& text, std::string& tag)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> owned(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const vela2d::Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> owned(EVP_CIPHER_CTX_new());
     EVP_CIPHER_CTX* cipher = owned.get();
     int length = 0;
     return cipher && key.size() == kKeySize && nonce.size() == kNonceSize &&
@@ -68,7 +69,7 @@ bool crypt(bool encipher, std::string key, std::string nonce, std::string label,
 ProtectedStore::ProtectedStore()
 {
     vela2d::FileUtils& files = *vela2d::FileUtils::getInstance();
-    const std::string path = files.getWritablePath() + "device.key";
+    const std::string path = files.getWritablePath() + vela2d::FileUtils::kDeviceKeyName;
     if (files.isFileExist(path))
         deviceKey = files.readFile(path).value_or("");
     if (deviceKey.size() == kKeySize)
@@ -97,6 +98,7 @@ std::optional<std::string> ProtectedStore::get(const std::string& key)
         return std::nullopt;
     if (!stored->starts_with(kMark)) {
         set(key, *stored);
+        vela2d::KeyValueStore::getInstance()->wipeOldValues();
         return stored;
     }
 

@@ -78,6 +78,7 @@ void play(const Options& options)
         drive(answers.get());
     else
         runAtRealPace([] { return false; });
+    Director::getInstance()->startAnimation(); // the window may have been closed while it was minimised
     for (int frame = 0; frame < kClosingFrames; ++frame)
         Director::getInstance()->step();
 }

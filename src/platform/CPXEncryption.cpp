@@ -1,8 +1,8 @@
 #include "platform/CPXEncryption.h"
 
-#include <openssl/evp.h>
+#include "engine/core/Owned.h"
 
-#include <memory>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -28,8 +28,7 @@ bool transform(std::span<char> bytes, std::string_view key, std::string_view iv,
     const EVP_CIPHER* cipher = cipherFor(key);
     if (!cipher || iv.size() != CPXEncryption::kIvSize)
         return false;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    const vela2d::Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
     int written = 0;
     return context &&

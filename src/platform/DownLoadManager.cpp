@@ -161,6 +161,7 @@ bool DownLoadManager::uncompress()
     });
 }
 
+/// By the name alone: the path of the writable folder may have ".zip" in it too.
 bool DownLoadManager::isArchive() const
 {
     return contains(storageName, ".zip");

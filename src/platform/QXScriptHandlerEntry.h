@@ -14,7 +14,6 @@ public:
     QXScriptHandlerEntry& operator=(const QXScriptHandlerEntry&) = delete;
     virtual ~QXScriptHandlerEntry();
 
-    int getHandlerId() const { return handlerId; }
     unsigned getEntryId() const { return entryId; }
 
 private:

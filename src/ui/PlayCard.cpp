@@ -24,6 +24,20 @@ T* findPart(const Node& parent, const std::string& name)
     return dynamic_cast<T*>(parent.findDescendantIf([&](const Node& node) { return ownName(node.getName()) == name; }));
 }
 
+void setCardsButtonHighlighted(const Node& card, bool highlight)
+{
+    if (auto* button = findPart<Widget>(card, "Button"))
+        button->setHighlighted(highlight);
+}
+
+void setCardsButtonEnabled(const Node& card, bool enable)
+{
+    if (auto* button = findPart<Widget>(card, "Button")) {
+        button->setBright(enable);
+        button->setEnabled(enable);
+    }
+}
+
 void runUpAction(Node& card, bool up)
 {
     const float rise = card.getContentSize().height * kRaiseShare;
@@ -93,13 +107,9 @@ void PlayCard::setCardValue(const Card* card, int value)
 
 void PlayCard::setCardEnable(const Card* card, bool enable)
 {
-    Slot* slot = slotOf(card);
-    if (!slot)
-        return;
-    slot->param.enabled = enable;
-    if (auto* button = findPart<Widget>(*card, "Button")) {
-        button->setBright(enable);
-        button->setEnabled(enable);
+    if (Slot* slot = slotOf(card)) {
+        slot->param.enabled = enable;
+        setCardsButtonEnabled(*card, enable);
     }
 }
 
@@ -225,8 +235,7 @@ void PlayCard::touchCardsButton(const Card* first, const Card* last)
 {
     const std::vector<Card*> swept = between(first, last);
     for (const Card* card : getCards())
-        if (auto* button = findPart<Widget>(*card, "Button"))
-            button->setHighlighted(std::ranges::count(swept, card) > 0);
+        setCardsButtonHighlighted(*card, std::ranges::count(swept, card) > 0);
 }
 
 } // namespace quxanta

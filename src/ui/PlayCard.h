@@ -97,6 +97,9 @@ private:
     Values valuesOf(std::span<Card* const> cards) const;
 
     void rearrange() { positionsByCount = calculateCardsPostion(slotPositions, arrangement); }
+    /// Hides every card, and makes it a blank one that is down and enabled.
+    void resetCardsParam();
+    void resetCardsUpParam();
     bool fill(const Values& values);
     void show(const Values& values, bool animated);
     void deal(const Values& values, bool faceUp, bool recentre);

@@ -18,18 +18,34 @@ constexpr float kDealSeconds = 0.1f; // for each card
 
 } // namespace
 
+void PlayCard::resetCardsParam()
+{
+    for (Slot& slot : slots) {
+        slot.param = {};
+        setCardEnable(slot.card.get(), true);
+        slot.card->setVisible(false);
+    }
+    resetCardsUpParam();
+}
+
+/// Whatever was moving a card stops, a deal too.
+void PlayCard::resetCardsUpParam()
+{
+    dealing = false;
+    for (Slot& slot : slots) {
+        slot.param.up = false;
+        slot.card->stopAllActions();
+    }
+}
+
 bool PlayCard::fill(const Values& values)
 {
     if (!positionsByCount.contains(values.size()))
         return false;
-    dealing = false;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        Card& card = *slots[i].card;
-        const bool used = i < values.size();
-        slots[i].param = {used ? values[i] : 0};
-        setCardEnable(&card, true);
-        card.setVisible(used);
-        card.stopAllActions();
+    resetCardsParam();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        slots[i].param.value = values[i];
+        slots[i].card->setVisible(true);
     }
     return true;
 }
@@ -81,11 +97,7 @@ void PlayCard::remove(const Values& values, bool animated)
 /// Also ends a deal that is under way, whose cards would otherwise stay faint and face down for good.
 void PlayCard::closeUp(bool animated)
 {
-    dealing = false;
-    for (Slot& slot : slots) {
-        slot.param.up = false;
-        slot.card->stopAllActions();
-    }
+    resetCardsUpParam();
     const std::vector<Card*> cards = visibleCards();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         showFace(*cards[i], getCardValue(cards[i]));

@@ -60,11 +60,4 @@ void WebViewFactory::notify(View* sender, Listeners WebViewFactory::*listeners, 
         (factory->*listeners).notify(factory, url);
 }
 
-bool WebViewFactory::remove(Listeners& listeners, Owner owner)
-{
-    const bool wasListening = listeners.has(owner);
-    listeners.remove(owner);
-    return wasListening;
-}
-
 } // namespace quxanta

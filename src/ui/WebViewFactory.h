@@ -51,10 +51,10 @@ public:
     void addOnJSCallbackDelegate(Owner owner, Callback callback) { called.add(owner, std::move(callback)); }
 
     // True if the owner was listening.
-    bool removeOnShouldStartLoadingDelegate(Owner owner) { return remove(starting, owner); }
-    bool removeOnDidFinishLoadingDelegate(Owner owner) { return remove(finished, owner); }
-    bool removeOnDidFailLoadingDelegate(Owner owner) { return remove(failed, owner); }
-    bool removeOnJSCallbackDelegate(Owner owner) { return remove(called, owner); }
+    bool removeOnShouldStartLoadingDelegate(Owner owner) { return starting.remove(owner); }
+    bool removeOnDidFinishLoadingDelegate(Owner owner) { return finished.remove(owner); }
+    bool removeOnDidFailLoadingDelegate(Owner owner) { return failed.remove(owner); }
+    bool removeOnJSCallbackDelegate(Owner owner) { return called.remove(owner); }
 
     // Each answers the entry's id.
     unsigned addOnShouldStartLoadingScriptFunc(unsigned handler, Callback f) { return starting.addEntry(handler, f); }
@@ -78,7 +78,6 @@ private:
     static void onWebViewDidFailLoading(View* sender, const std::string& url);
     static void onWebViewOnJSCallback(View* sender, const std::string& url);
     static void notify(View* sender, Listeners WebViewFactory::*listeners, const std::string& url);
-    static bool remove(Listeners& listeners, Owner owner);
 
     template <class Operation, class... Args>
     void forward(Operation operation, const Args&... args)

@@ -42,6 +42,8 @@ TEST_F(DeviceData, APasswordIsNeverLeftInTheClear)
 
     const std::string stored = store.getString(kPasswordKey);
     EXPECT_THAT(stored + CryptoFunc::base64_decode(stored.substr(stored.find(':') + 1)), Not(HasSubstr("sesame")));
+    for (const auto& file : std::filesystem::directory_iterator(data.path()))
+        EXPECT_EQ(data.read(file.path().filename()).find("sesame"), std::string::npos) << file;
     EXPECT_EQ(ProtectedStore().get(kPasswordKey), "open sesame"); // as in the next run
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(data.path() + "/device.key").permissions(),

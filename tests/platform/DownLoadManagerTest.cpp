@@ -127,6 +127,7 @@ TEST_F(Downloads, EachFaultEndsInItsError)
         {"/package", "a/../../escaped", DOWNLOAD_CREATE_FILE_FAILED},
         {"/package", folder.path() + "/escaped", DOWNLOAD_CREATE_FILE_FAILED},
         {"/package", "./store.sqlite", DOWNLOAD_CREATE_FILE_FAILED},
+        {"/package", "device.key", DOWNLOAD_CREATE_FILE_FAILED},
         {"/package", "a.zip", DOWNLOAD_UNCOMPRESS_FAILED},
         {"/damaged", "a.zip", DOWNLOAD_UNCOMPRESS_FAILED},
         {"/climbing", "a.zip", DOWNLOAD_UNCOMPRESS_FAILED},

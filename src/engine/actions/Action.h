@@ -21,14 +21,8 @@ public:
     /// Running an action ends the node's earlier one of the same identity.
     virtual const void* identity() const { return this; }
 
-    int getTag() const { return tag; }
-    void setTag(int newTag) { tag = newTag; }
-
 protected:
     Node* target = nullptr; ///< its actions end before it does
-
-private:
-    int tag = Node::kNoTag;
 };
 
 /// An action that takes a fixed time, and is told how far it has got.

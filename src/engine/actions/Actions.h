@@ -31,7 +31,6 @@ IntervalActionPtr tween(float seconds, std::function<void(float)> update);
 IntervalActionPtr eased(Ease curve, IntervalActionPtr action);
 
 ActionPtr call(std::function<void()> callback);
-ActionPtr show();
 ActionPtr hide();
 ActionPtr removeSelf();
 
@@ -40,7 +39,5 @@ ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr spawn(std::vector<ActionPtr> parts);
 ActionPtr repeat(ActionPtr body, int times);
 ActionPtr forever(ActionPtr body);
-/// For `Node::stopActionByTag`.
-ActionPtr tagged(int tag, ActionPtr action);
 
 } // namespace vela2d::act

@@ -109,11 +109,6 @@ ActionPtr call(std::function<void()> callback)
     });
 }
 
-ActionPtr show()
-{
-    return std::make_shared<Instant>([](Node& node) { node.setVisible(true); });
-}
-
 ActionPtr hide()
 {
     return std::make_shared<Instant>([](Node& node) { node.setVisible(false); });
@@ -142,12 +137,6 @@ ActionPtr repeat(ActionPtr body, int times)
 ActionPtr forever(ActionPtr body)
 {
     return std::make_shared<Sequence>(std::vector{std::move(body)}, std::nullopt);
-}
-
-ActionPtr tagged(int tag, ActionPtr action)
-{
-    action->setTag(tag);
-    return action;
 }
 
 } // namespace vela2d::act

@@ -18,9 +18,7 @@ public:
     virtual void stopMusic() = 0;
     virtual void setMusicPaused(bool paused) = 0;
 
-    virtual bool loadEffect(const std::string& path) = 0;
-    virtual bool playEffect(const std::string& path, bool loop) = 0;
-    virtual void stopEffects() = 0;
+    virtual bool playEffect(const std::string& path) = 0;
 
     /// Each from 0 to 1.
     virtual void setVolumes(float music, float effects) = 0;

@@ -19,22 +19,11 @@ void AudioEngine::stopBackgroundMusic()
         device->stopMusic();
 }
 
-void AudioEngine::preloadEffect(const std::string& file)
-{
-    withFile(file, [&](const std::string& path) { return device->loadEffect(path); });
-}
-
-void AudioEngine::playEffect(const std::string& file, bool loop)
+void AudioEngine::playEffect(const std::string& file)
 {
     if (onEffect)
         onEffect(file);
-    withFile(file, [&](const std::string& path) { return device->playEffect(path, loop); });
-}
-
-void AudioEngine::stopAllEffects()
-{
-    if (device)
-        device->stopEffects();
+    withFile(file, [&](const std::string& path) { return device->playEffect(path); });
 }
 
 void AudioEngine::setMusicPaused(bool paused)

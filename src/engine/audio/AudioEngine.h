@@ -23,9 +23,7 @@ public:
     const std::string& getBackgroundMusic() const { return music; }
     bool isBackgroundMusicPaused() const { return musicPaused; }
 
-    void preloadEffect(const std::string& file);
-    void playEffect(const std::string& file, bool loop = false);
-    void stopAllEffects();
+    void playEffect(const std::string& file);
 
     /// Volumes run from 0 to 1.
     void setBackgroundMusicVolume(float volume) { setVolumes(volume, effectsVolume); }

@@ -18,7 +18,7 @@ void FileUtils::setWritablePath(std::string folder)
 std::string FileUtils::writablePathFor(const std::string& name) const
 {
     const auto isForbidden = [](const std::filesystem::path& segment) {
-        return segment == ".." || segment.native().starts_with(KeyValueStore::kFileName);
+        return segment == ".." || segment == kDeviceKeyName || segment.native().starts_with(KeyValueStore::kFileName);
     };
     const std::filesystem::path path(name);
     if (name.empty() || name.find('\0') != std::string::npos || path.is_absolute() ||

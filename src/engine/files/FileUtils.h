@@ -13,6 +13,9 @@ namespace vela2d {
 /// A name is tried in each root, first as it stands and then under each search path; an absolute name is taken as is.
 class FileUtils : public Singleton<FileUtils> {
 public:
+    /// The file in the writable folder that holds the key to the device's secrets.
+    static constexpr const char* kDeviceKeyName = "device.key";
+
     /// The host's: the configuration folder and the assets, the first that has a file answering.
     void setRoots(std::vector<std::string> folders) { roots = std::move(folders); }
     void setWritablePath(std::string folder);
@@ -20,7 +23,7 @@ public:
     const std::string& getWritablePath() const { return writablePath; }
 
     /// Where a file may be written whose name came from outside. Empty for a name that is empty or absolute, has a ".."
-    /// segment, or belongs to the key-value store.
+    /// segment, or is that of the key-value store or the device key.
     std::string writablePathFor(const std::string& name) const;
 
     /// Adding a folder again changes nothing.

@@ -1,6 +1,7 @@
 #include "engine/files/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/files/FileUtils.h"
 
 #include <sqlite3.h>
@@ -61,6 +62,11 @@ void KeyValueStore::remove(std::string_view key)
     run("DELETE FROM entries WHERE key = ?", {key});
 }
 
+void KeyValueStore::wipeOldValues()
+{
+    run("PRAGMA wal_checkpoint(TRUNCATE)", {});
+}
+
 int KeyValueStore::open(const std::string& path)
 {
     sqlite3* handle = nullptr;
@@ -76,7 +82,7 @@ std::optional<std::string> KeyValueStore::run(const char* sql, std::initializer_
 {
     sqlite3_stmt* handle = nullptr;
     int result = sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(handle, sqlite3_finalize);
+    const Owned<sqlite3_stmt, sqlite3_finalize> statement(handle);
     if (result == SQLITE_OK) {
         int index = 0;
         for (const std::string_view bytes : arguments) // a null pointer would bind NULL rather than no bytes

@@ -28,6 +28,8 @@ public:
     void setInteger(std::string_view key, int value) { setString(key, std::to_string(value)); }
     void setBool(std::string_view key, bool value) { setInteger(key, value); }
     void remove(std::string_view key);
+    /// A value that was replaced or removed can be read in the store's files for a while. This ends that at once.
+    void wipeOldValues();
 
 private:
     /// SQLite's result code.

@@ -15,7 +15,7 @@ struct Insets {
 };
 
 /// A texture and the way it covers a rectangle: stretched whole, or as nine slices of which the corners keep their
-/// size.
+/// size. Do not turn a sliced one: without a graphics card, seams show between its slices.
 struct Picture {
     TexturePtr texture;
     Insets slice;

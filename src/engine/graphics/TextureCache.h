@@ -16,7 +16,6 @@ public:
     TexturePtr getSpriteFrame(const std::string& name) const;
 
     void removeUnusedTextures();
-    std::size_t size() const { return textures.size(); }
 
 private:
     std::unordered_map<std::string, TexturePtr> textures;

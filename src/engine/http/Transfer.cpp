@@ -1,5 +1,6 @@
 #include "engine/http/Transfer.h"
 
+#include "engine/core/Owned.h"
 #include "engine/core/Singleton.h"
 #include "engine/http/Workers.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
-
-template <class T, auto release>
-using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
 struct Trust : Singleton<Trust> {
     std::mutex mutex;

@@ -20,7 +20,7 @@ void Timeline::play(int start, int end, int current, bool loop)
 void Timeline::showFrame(int still)
 {
     play(still, false);
-    pause();
+    playing = false;
 }
 
 int Timeline::getDuration() const
@@ -42,7 +42,7 @@ Action::Leftover Timeline::advance(float seconds, const Task&)
 {
     if (!playing)
         return std::nullopt;
-    frame += seconds * kFramesPerSecond * speed;
+    frame += seconds * kFramesPerSecond;
     const float beyondEnd = frame - lastFrame;
     if (beyondEnd + kTimeTolerance * kFramesPerSecond < 0) {
         apply();

@@ -20,14 +20,9 @@ public:
     void play(int start, int end, bool loop) { play(start, end, start, loop); }
     void play(int start, int end, int current, bool loop);
     void showFrame(int still);
-    void pause() { playing = false; }
-    void resume() { playing = true; }
-    bool isPlaying() const { return playing; }
-    void setTimeSpeed(float factor) { speed = factor; }
 
     /// The last frame of the whole animation.
     int getDuration() const;
-    int getCurrentFrame() const { return static_cast<int>(frame); }
 
     /// Called each time the end is reached. It may play this timeline anew, replace itself or remove the node.
     void setLastFrameCallback(std::function<void()> callback) { onLastFrame = std::move(callback); }
@@ -51,7 +46,6 @@ private:
     float frame = 0;
     float loopStart = 0;
     float lastFrame = 0;
-    float speed = 1;
     bool hasFrame = false; ///< it has been told what to show
     bool looping = false;
     bool playing = false;

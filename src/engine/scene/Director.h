@@ -28,7 +28,6 @@ public:
     /// While stopped, no game time passes and nothing is drawn.
     void stopAnimation() { animating = false; }
     void startAnimation() { animating = true; }
-    bool isAnimating() const { return animating; }
     /// Asks the host to quit.
     void end() { ended = true; }
     bool hasEnded() const { return ended; }

@@ -4,6 +4,7 @@
 #include "engine/graphics/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vela2d {
 
@@ -50,12 +51,6 @@ void Node::removeAllChildren()
 {
     while (!children.empty())
         children.back()->removeFromParent();
-}
-
-Node* Node::getChildByTag(int childTag) const
-{
-    const auto child = std::ranges::find(children, childTag, &Node::tag);
-    return child != children.end() ? child->get() : nullptr;
 }
 
 Node* Node::findDescendantIf(const std::function<bool(const Node&)>& matches) const
@@ -136,17 +131,11 @@ void Node::insertByZOrder(NodePtr child)
 
 void Node::setRunning(bool nowRunning)
 {
-    if (running == nowRunning)
+    if (std::exchange(running, nowRunning) == nowRunning)
         return;
-    if (!nowRunning)
-        onExit();
-    running = nowRunning;
     holdOrReleaseTasks();
-    for (const NodePtr& child : std::vector(children)) // the hooks may rearrange them
-        if (child->parent == this)
-            child->setRunning(running);
-    if (nowRunning)
-        onEnter();
+    for (const NodePtr& child : children)
+        child->setRunning(running);
 }
 
 void Node::cleanUpTree()

@@ -58,7 +58,6 @@ public:
     {
         return dynamic_cast<T*>(childNamed(childName));
     }
-    Node* getChildByTag(int childTag) const;
     /// The first node of that name anywhere below, in pre-order.
     template <class T = Node>
     T* findDescendant(std::string_view descendantName) const
@@ -95,7 +94,6 @@ public:
     void setScaleY(float y) { scale.y = y; }
     float getRotation() const { return rotation; }
     void setRotation(float degrees) { rotation = degrees; }
-    Vec2 getAnchorPoint() const { return anchor; }
     void setAnchorPoint(Vec2 to) { anchor = to; }
     Size getContentSize() const { return size; }
     virtual void setContentSize(Size to);
@@ -104,12 +102,9 @@ public:
 
     /// The content, in the space that the children live in.
     Rect localBounds() const { return {-anchor.x * size.width, -anchor.y * size.height, size.width, size.height}; }
-    /// The content, in the parent's space.
-    Rect getBoundingBox() const { return toParent()(localBounds()); }
     Rect worldBounds() const { return toWorld()(localBounds()); }
     /// Of the anchor point.
     Vec2 worldPosition() const { return toWorld().origin; }
-    Vec2 convertToWorldSpace(Vec2 local) const { return toWorld()(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return toWorld().inverse()(world); }
     Transform toParent() const { return Transform::from(position, scale * zoom, rotation); }
     Transform toWorld() const { return parent ? parent->toWorld() * toParent() : toParent(); }
@@ -138,7 +133,6 @@ public:
     /// Null runs nothing.
     void runAction(ActionPtr action);
     void stopAction(const ActionPtr& action);
-    void stopActionByTag(int actionTag);
     void stopAllActions();
     int getNumberOfRunningActions() const;
     /// Calls `callback` after a delay. It is an action, and ends with the node's other actions.
@@ -147,7 +141,6 @@ public:
     /// Holds this node's actions and timers, not its children's.
     void pause();
     void resume();
-    bool isPaused() const { return paused; }
 
     // Layouts.
 
@@ -164,10 +157,6 @@ public:
     const std::string& layoutPath() const { return origin.layoutPath; }
 
 protected:
-    /// The node has joined the running scene (its children have too), or is leaving it.
-    virtual void onEnter() {}
-    virtual void onExit() {}
-
     /// The node's own content, over `localBounds`.
     virtual void draw(Canvas&, const Brush&) const {}
     /// The content and the children.

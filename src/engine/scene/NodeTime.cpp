@@ -42,12 +42,6 @@ void Node::stopAction(const ActionPtr& action)
         run->finished |= run->action == action;
 }
 
-void Node::stopActionByTag(int actionTag)
-{
-    for (const auto& run : actions)
-        run->finished |= run->action->getTag() == actionTag;
-}
-
 void Node::stopAllActions()
 {
     for (const auto& run : actions)

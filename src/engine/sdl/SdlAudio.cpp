@@ -1,7 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/Owned.h"
+#include "engine/core/Owned.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <unordered_map>
@@ -35,20 +36,16 @@ public:
     void stopMusic() override { music.reset(); }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
-    bool loadEffect(const std::string& path) override { return effect(path) != nullptr; }
-
-    bool playEffect(const std::string& path, bool loop) override
+    bool playEffect(const std::string& path) override
     {
         Mix_Chunk* chunk = effect(path);
         int copies = 0;
         for (int channel = 0; channel < kChannels; ++channel)
             copies += Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
         if (chunk && copies < kMostCopiesOfAnEffect)
-            Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
+            Mix_PlayChannel(kAnyChannel, chunk, 0);
         return chunk != nullptr;
     }
-
-    void stopEffects() override { Mix_HaltChannel(kAnyChannel); }
 
     void setVolumes(float musicVolume, float effectsVolume) override
     {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/core/Owned.h"
 #include "engine/graphics/Texture.h"
-#include "engine/sdl/Owned.h"
+
+#include <SDL.h>
 
 namespace vela2d {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// The order of the bytes in a `Color`.
 inline constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_RGBA32;

@@ -1,5 +1,5 @@
 #include "engine/graphics/Typeface.h"
-#include "engine/sdl/Owned.h"
+#include "engine/sdl/SdlImages.h"
 
 #include <SDL_ttf.h>
 

@@ -2,8 +2,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/Owned.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlImages.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -24,12 +24,10 @@ public:
     bool isEnabled() const { return enabled; }
     void setEnabled(bool enable) { enabled = enable; }
     /// A widget that is not bright is drawn dimmed.
-    bool isBright() const { return bright; }
     void setBright(bool light) { bright = light; }
 
     /// With the focus, the widget grows by its focus scale and shows the children that its layout keeps for that.
     void setFocused(bool focus);
-    bool isFocused() const { return focused; }
     void setFocusScale(float factor) { focusScale = factor; }
     /// A widget is highlighted while it is pressed, and grows by its press zoom, a fraction, meanwhile.
     void setHighlighted(bool highlight);
