@@ -53,7 +53,7 @@ TEST_F(Lobby, ArrowsFollowTheFocusMap)
     enter();
     EXPECT_EQ(focus(), kStart);
     EXPECT_EQ(textOf("Text_Name"), CellLogin::getInstance()->getSelfProtocolData().nickName);
-    runSeconds(1);
+    runSeconds(1.5f); // past the hero's first blink
     shot("lobby");
 
     // A button, and where up, down, left and right lead from it.
