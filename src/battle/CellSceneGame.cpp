@@ -2,11 +2,11 @@
 
 #include "battle/CellSceneGame.h"
 
+#include "battle/DataStore.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
 #include "battle/worms/WormLayer.h"
 #include "engine/core/Scheduler.h"
-#include "game/GameData.h"
 #include "ui/UIManager.h"
 
 using namespace vela2d;
@@ -21,11 +21,6 @@ struct Owner : Singleton<Owner> {
 std::shared_ptr<CellSceneGame>& instance()
 {
     return Owner::getInstance()->battle;
-}
-
-const GameData& data()
-{
-    return *GameData::getInstance();
 }
 
 } // namespace
@@ -47,7 +42,7 @@ CellSceneGame* CellSceneGame::current()
 CellSceneGame::CellSceneGame()
     : mapLayer(std::make_shared<Node>()), backgroundLayer(std::make_shared<Node>()),
       playerWormLayer(std::make_shared<WormLayer>()), enemyWormLayer(std::make_shared<WormLayer>()),
-      leaves(data().baseParameters.leafInitial.wholeAt(data().playerRecord.baseLeafLevel))
+      leaves(gameData().baseParameters.leafInitial.wholeAt(playerRecord().baseLeafLevel))
 {
 }
 
@@ -64,12 +59,12 @@ void CellSceneGame::deleteCellSceneGame()
 
 int CellSceneGame::leafCap()
 {
-    return data().baseParameters.leafMax.wholeAt(data().playerRecord.baseLeafLevel);
+    return gameData().baseParameters.leafMax.wholeAt(playerRecord().baseLeafLevel);
 }
 
 int CellSceneGame::squadLengthCap()
 {
-    return data().baseParameters.teamMaxLength.wholeAt(data().playerRecord.baseTeamLevel);
+    return gameData().baseParameters.teamMaxLength.wholeAt(playerRecord().baseTeamLevel);
 }
 
 void CellSceneGame::pause()

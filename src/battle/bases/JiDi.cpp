@@ -1,13 +1,13 @@
 #include "battle/bases/JiDi.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/display/RisingNumbers.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/display/TrailingBar.h"
 #include "battle/worms/Worm.h"
 #include "battle/worms/WormLayer.h"
-#include "game/GameData.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,7 +39,7 @@ JiDi::JiDi(CellSceneGame& scene, const std::string& csbPath, float facing, WormL
 
 void JiDi::setData(int lifeLevel, int weaponLevel)
 {
-    const BaseParameters& figures = GameData::getInstance()->baseParameters;
+    const BaseParameters& figures = gameData().baseParameters;
     hp = maxHp = figures.lifeMax.at(lifeLevel);
     recover = figures.lifeRecover.at(lifeLevel);
     attackValue = figures.weaponAttack.at(weaponLevel);
@@ -153,7 +153,7 @@ void JiDi::playBoomAnimation()
 
 void JiDi::onFallen()
 {
-    if (!CellSceneGame::isBossPass(GameData::getInstance()->currentPass)) {
+    if (!CellSceneGame::isBossPass(gameData().currentPass)) {
         playMusic("bgm/JiDiBombBgm.mp3", false);
         after(kFallSeconds, [this] { scene.gameEnd(true); });
         return;

@@ -1,9 +1,9 @@
 #include "battle/bases/JiDiPlayer.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/display/TrailingBar.h"
-#include "game/GameData.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr StarLoss kStarLosses[] = {{0.9f, "jidi_star_3", 2}, {0.6f, "jidi_star_
 JiDiPlayer::JiDiPlayer(CellSceneGame& scene)
     : JiDi(scene, "ZhanDouJieMian/JiDi/PlayerJiDi.csb", 1, *scene.enemyWormLayer)
 {
-    const PlayerGameData& record = GameData::getInstance()->playerRecord;
+    const PlayerGameData& record = playerRecord();
     setData(record.baseLifeLevel, record.baseWeaponLevel);
     if (vela2d::Node* holder = scene.battleRoot->findDescendant("Node_Bar"))
         hpBar = holder->addNew<TrailingBar>(vela2d::Vec2{15, 200}, kUpright);

@@ -24,7 +24,10 @@ constexpr float kTimedSkillSeconds = 8;
 constexpr float kHpRatioStep = 0.1f;
 constexpr float kSplashRadius = 80;
 constexpr float kTossHeight = 80;
-constexpr Color kHitTint{255, 150, 150}; ///< Pale, since a boss is hit nearly all the time.
+
+// Where its numbers rise from. It stands high on the map, so they start below its bar to stay on the screen.
+constexpr Vec2 kHarmNumberAt{-80, 50};
+constexpr Vec2 kCureNumbersFrom{-60, 75};
 
 constexpr const char* kStateNodes[] = {"MoveNode",   "AttackNode", "Skill1Node", "Skill2Node",
                                        "Skill3Node", "Skill4Node", "Skill5Node", "DieNode"};
@@ -120,9 +123,9 @@ void Boss::beAttacked(float damage)
         return;
     damage = throughArmor(damage, armor);
     hp = std::max(hp - damage, 0.f);
-    numbers->add(RisingNumbers::Kind::Harm, static_cast<int>(damage), {-80, 50});
+    numbers->add(RisingNumbers::Kind::Harm, static_cast<int>(damage), kHarmNumberAt);
     if (figure)
-        flash(*figure, kHitTint);
+        flash(*figure);
     setHpLoadingBar();
     if (hp > 0)
         onWounded(hp / maxHp);
@@ -135,7 +138,7 @@ void Boss::recoverHp(float amount)
     if (isDead || hp >= maxHp)
         return;
     hp = std::min(hp + amount, maxHp);
-    numbers->add(RisingNumbers::Kind::Cure, static_cast<int>(amount), RisingNumbers::scattered({-60, 75}));
+    numbers->add(RisingNumbers::Kind::Cure, static_cast<int>(amount), RisingNumbers::scattered(kCureNumbersFrom));
     setHpLoadingBar();
 }
 

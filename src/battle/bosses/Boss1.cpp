@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kAttacksPerHeavyShot = 5;
 constexpr float kHeavyShotFactor = 2.5f;
+constexpr float kBaseHitSeconds = 1.2f;
+constexpr float kSquadHitSeconds = 0.75f;
+constexpr float kHeavyHitSeconds = 1;
+constexpr int kSpitFrame = 30;
+constexpr int kHeavySpitFrame = 90;
 constexpr Vec2 kMouth{-106, -26};
 constexpr float kBulletSpeed = 400;
 
@@ -20,8 +25,8 @@ void Boss1::attack()
     playSound("bgm/Eff_Boss1GongJi.mp3");
     if (countAttack(kAttacksPerHeavyShot))
         skills.push_back(HeavyShot);
-    if (!strikeBaseAfter(1.2f))
-        strikeAfter(0.75f, *targetWorm, attackValue);
+    if (!strikeBaseAfter(kBaseHitSeconds))
+        strikeAfter(kSquadHitSeconds, *targetWorm, attackValue);
     playAttackAnimation();
     sendBullet();
 }
@@ -31,7 +36,7 @@ void Boss1::castSkill(int code)
     switch (code) {
     case HeavyShot:
         playSound("bgm/Eff_Boss1ChaoFeng.mp3");
-        strikeAfter(1, *targetWorm, attackValue * kHeavyShotFactor);
+        strikeAfter(kHeavyHitSeconds, *targetWorm, attackValue * kHeavyShotFactor);
         playSkill_1Animation();
         sendSkill();
         break;
@@ -50,12 +55,12 @@ void Boss1::onWounded(float hpRatio)
 
 void Boss1::sendBullet()
 {
-    spit(30, "Boss1/duqi/duqizidan.csb", "Boss1/duqi/duqibaozha.csb");
+    spit(kSpitFrame, "Boss1/duqi/duqizidan.csb", "Boss1/duqi/duqibaozha.csb");
 }
 
 void Boss1::sendSkill()
 {
-    spit(90, "Boss1/chaofeng/chaofenzidan.csb", "Boss1/chaofeng/chaofenbaozha.csb");
+    spit(kHeavySpitFrame, "Boss1/chaofeng/chaofenzidan.csb", "Boss1/chaofeng/chaofenbaozha.csb");
 }
 
 /// The spores that went up come down.

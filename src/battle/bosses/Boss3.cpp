@@ -80,7 +80,7 @@ void Boss3::drain()
     for (const float seconds : kSipSeconds) {
         for (Worm* worm : wormsWithin(kDrainRange))
             strikeAfter(seconds, *worm, attackValue / std::size(kSipSeconds));
-        if (seconds > kSipSeconds[0]) // each sip but the last arrives with the next one
+        if (seconds > kSipSeconds[0]) // the first sip does not heal
             after(seconds, [this] { recoverHp(maxHp * kSipHealShare); });
     }
 }

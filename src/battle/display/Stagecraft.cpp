@@ -98,9 +98,11 @@ void stopTree(Node& root)
         stopTree(*child);
 }
 
-void flash(Node& node, Color tint)
+void flash(Node& node)
 {
+    // Tints multiply, so pure red would leave anything green or blue nearly black for as long as it is under fire.
+    constexpr Color kHitTint{255, 140, 140};
     constexpr float kFlashSeconds = 0.1f;
-    node.setColor(tint);
+    node.setColor(kHitTint);
     node.timers().once("flash", kFlashSeconds, [&node] { node.setColor(kWhite); });
 }

@@ -41,4 +41,4 @@ void playAndRemove(vela2d::Node* layout, std::function<void()> then = {});
 void stopTree(vela2d::Node& root);
 
 /// The flash of something that has been hit.
-void flash(vela2d::Node& node, vela2d::Color tint = kRed);
+void flash(vela2d::Node& node);

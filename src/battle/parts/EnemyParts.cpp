@@ -1,6 +1,7 @@
 #include "battle/parts/EnemyParts.h"
 
 #include "battle/display/Stagecraft.h"
+#include "battle/parts/Fire.h"
 #include "battle/shots/Grenade.h"
 #include "battle/shots/Rocket.h"
 #include "engine/layout/LayoutLoader.h"
@@ -67,10 +68,8 @@ void WormFireEnemy::playAttackAnimation()
 void WormFireEnemy::sendBullet()
 {
     constexpr vela2d::Vec2 kNozzle{-11, 51};
-    const vela2d::NodePtr flame = loadLayout("MyBody/Fire/Fire.csb", kNozzle);
-    addChild(flame);
-    loopNested(flame.get());
-    fire = flame;
+    fire = addNew<Fire>();
+    fire->setPosition(kNozzle);
 }
 
 void WormDoctorEnemy::detectionDistance()

@@ -1,12 +1,12 @@
 #include "battle/parts/PlayerParts.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/bosses/Boss.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/shots/Grenade.h"
 #include "battle/shots/MyRocket.h"
-#include "game/GameData.h"
 
 namespace {
 
@@ -15,17 +15,12 @@ constexpr int kDoubleShotChance = 15;
 constexpr int kBurningGrenadeLevel = 10;
 constexpr int kBoostedRocketLevel = 10;
 
-const PlayerGameData& record()
-{
-    return GameData::getInstance()->playerRecord;
-}
-
 } // namespace
 
 WormHeadPlayer::WormHeadPlayer(Worm& worm) : WormBodyPlayer(worm, "Head", "MyBody/Head_Player/Head.csb", 0) {}
 
 WormGunPlayer::WormGunPlayer(Worm& worm)
-    : WormBodyPlayer(worm, "Gun", "MyBody/Gun_Player/Gun.csb", record().gunLevel),
+    : WormBodyPlayer(worm, "Gun", "MyBody/Gun_Player/Gun.csb", playerRecord().gunLevel),
       twinNode(bodyNode->findDescendant("ProjectNode_2"))
 {
 }
@@ -74,12 +69,12 @@ void WormGunPlayer::showBarrel(bool twin)
 }
 
 WormArmorPlayer::WormArmorPlayer(Worm& worm)
-    : WormBodyPlayer(worm, "Armor", "MyBody/Armor_Player/Armor.csb", record().armorLevel)
+    : WormBodyPlayer(worm, "Armor", "MyBody/Armor_Player/Armor.csb", playerRecord().armorLevel)
 {
 }
 
 WormGrenadePlayer::WormGrenadePlayer(Worm& worm)
-    : WormBodyPlayer(worm, "Grenade", "MyBody/Grenade_Player/Grenade.csb", record().grenadeLevel)
+    : WormBodyPlayer(worm, "Grenade", "MyBody/Grenade_Player/Grenade.csb", playerRecord().grenadeLevel)
 {
 }
 
@@ -95,7 +90,7 @@ void WormGrenadePlayer::sendBullet()
 }
 
 WormRocketPlayer::WormRocketPlayer(Worm& worm)
-    : WormBodyPlayer(worm, "Rocket", "MyBody/Rocket_Player/Rocket.csb", record().rocketLevel)
+    : WormBodyPlayer(worm, "Rocket", "MyBody/Rocket_Player/Rocket.csb", playerRecord().rocketLevel)
 {
 }
 

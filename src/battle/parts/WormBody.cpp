@@ -1,10 +1,10 @@
 #include "battle/parts/WormBody.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/bosses/Boss.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/worms/WormLayer.h"
-#include "game/GameData.h"
 #include "game/PairText.h"
 #include "ui/UIFunc.h"
 
@@ -59,13 +59,13 @@ void WormBody::setBodyNeedLeaf(int)
 
 const std::vector<bodyPart>& WormBody::table() const
 {
-    return GameData::getInstance()->getEnemyBodyParts();
+    return gameData().getEnemyBodyParts();
 }
 
 void WormBody::setData()
 {
     setFiguresAt(scene.enemyPartLevel);
-    const int factor = (worm.isSuper ? 2 : 1) * (GameData::getInstance()->isNormalMode ? 1 : 2);
+    const int factor = (worm.isSuper ? 2 : 1) * (gameData().isNormalMode ? 1 : 2);
     attackValue *= static_cast<float>(factor);
     armor *= static_cast<float>(factor);
     life *= static_cast<float>(factor);

@@ -5,7 +5,7 @@
 #include "game/bodyPart.h"
 
 /// One part of a squad, with its own figures, its own cool-down and its own target. As it stands it is a part of the
-/// enemy's that hits the nearest of the player's squads, or else the player's base.
+/// enemy's without a weapon; one that has a weapon aims at the nearest squad, or else at the base.
 class WormBody : public vela2d::Node {
 public:
     /// `key` names its row in the part table, `csbPath` its layout.

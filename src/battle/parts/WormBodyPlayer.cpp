@@ -1,15 +1,10 @@
 #include "battle/parts/WormBodyPlayer.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/bosses/Boss.h"
-#include "game/GameData.h"
 
 namespace {
-
-const GameData& data()
-{
-    return *GameData::getInstance();
-}
 
 /// A hero doubles a figure, and adds the bonus in percent on top of that.
 template <class Figure>
@@ -23,26 +18,26 @@ void addHeroBonus(Figure& figure, int bonus)
 void WormBodyPlayer::setBodyNeedLeaf(int partsBefore)
 {
     WormBody::setBodyNeedLeaf(partsBefore);
-    const float cut = data().baseParameters.partCostCutAt(data().playerRecord.baseTeamLevel);
+    const float cut = gameData().baseParameters.partCostCutAt(playerRecord().baseTeamLevel);
     needLeaf = static_cast<int>((100 - cut * static_cast<float>(partsBefore)) / 100 * static_cast<float>(needLeaf));
 }
 
 const std::vector<bodyPart>& WormBodyPlayer::table() const
 {
-    return data().getPlayerBodyParts();
+    return gameData().getPlayerBodyParts();
 }
 
 void WormBodyPlayer::setData()
 {
     setFiguresAt(level);
-    if (data().currentHero == GameData::Tamsu) {
-        addHeroBonus(life, data().getTamsuHpAddition(false));
-        addHeroBonus(armor, data().getTamsuArmorAddition(false));
-    } else if (data().currentHero == GameData::ZhuZhuXia) {
-        addHeroBonus(attackValue, data().getZhuZhuXiaAttackAddition(false));
-        addHeroBonus(crit, data().getZhuZhuXiaCritAddition(false));
-    } else if (data().currentHero == GameData::DaSheng && key != "Armor") {
-        addHeroBonus(attackRange, data().getDaShengRangeAddition(false));
+    if (gameData().currentHero == GameData::Tamsu) {
+        addHeroBonus(life, gameData().getTamsuHpAddition(false));
+        addHeroBonus(armor, gameData().getTamsuArmorAddition(false));
+    } else if (gameData().currentHero == GameData::ZhuZhuXia) {
+        addHeroBonus(attackValue, gameData().getZhuZhuXiaAttackAddition(false));
+        addHeroBonus(crit, gameData().getZhuZhuXiaCritAddition(false));
+    } else if (gameData().currentHero == GameData::DaSheng && key != "Armor") {
+        addHeroBonus(attackRange, gameData().getDaShengRangeAddition(false));
     }
 }
 

@@ -1,6 +1,7 @@
 // The ground shakes, the enemy's base makes way, and the boss steps in.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/bosses/Boss1.h"
 #include "battle/bosses/Boss2.h"
 #include "battle/bosses/Boss3.h"
@@ -10,7 +11,6 @@
 #include "battle/worms/WormLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "game/GameData.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void CellSceneGame::bossAppearLatre()
 
 void CellSceneGame::addBoss()
 {
-    const BossPass* entry = findBossPass(GameData::getInstance()->currentPass);
+    const BossPass* entry = findBossPass(gameData().currentPass);
     if (!entry)
         return;
     const std::shared_ptr<Boss> newcomer = entry->makeBoss(*this);

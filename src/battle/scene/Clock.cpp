@@ -1,12 +1,12 @@
 // The battle's clock: it costs stars, ends a defence and watches over a breakout.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/bases/JiDi.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/worms/WormLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "game/GameData.h"
 
 #include <fmt/format.h>
 
@@ -96,5 +96,5 @@ void CellSceneGame::setTimeText()
 void CellSceneGame::setHint()
 {
     if (auto* text = hud<Text>("Text_Hint"))
-        text->setString(GameData::getInstance()->getHint());
+        text->setString(gameData().getHint());
 }

@@ -1,12 +1,12 @@
 // A breakout's second chance, and the screens of victory and defeat with what a victory pays.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/bases/JiDi.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
 #include "engine/actions/Actions.h"
-#include "game/GameData.h"
 
 #include <fmt/format.h>
 
@@ -22,11 +22,6 @@ constexpr int kGoldPerPassNumber = 2;
 constexpr float kRewardSumSeconds = 2;
 constexpr float kStarChimeSeconds = 0.5f;
 
-GameData& data()
-{
-    return *GameData::getInstance();
-}
-
 } // namespace
 
 void CellSceneGame::resurgenceHit()
@@ -36,7 +31,7 @@ void CellSceneGame::resurgenceHit()
     onKey(box, "resurgenceHit_btnResurgence", Tv::NodeCallBack_Enter, [this, box] {
         if (!canAfford(kResurgencePrice))
             return;
-        data().minusMoney(kResurgencePrice);
+        gameData().minusMoney(kResurgencePrice);
         leaves += kResurgenceLeaves;
         setLeafText();
         closePopup(box);
@@ -77,7 +72,7 @@ void CellSceneGame::showVictory()
     }
     payReward(*result);
     awardStars(*result);
-    data().newPlayerGuide = false;
+    gameData().newPlayerGuide = false;
 
     onKey(result, "win_btnMenu", Tv::NodeCallBack_Enter, [this] { btnMenuCallback(); });
     onKey(result, "win_btnRestart", Tv::NodeCallBack_Enter, [this] { btnRestartCallback(); });
@@ -86,18 +81,18 @@ void CellSceneGame::showVictory()
 
 void CellSceneGame::payReward(Node& result)
 {
-    const int reward = kGoldPerPassNumber * data().currentPass;
-    writeText(&result, "gameWin_goldText", fmt::format("{}+{}", data().playerRecord.gold, reward));
-    data().addMoney(reward);
+    const int reward = kGoldPerPassNumber * gameData().currentPass;
+    writeText(&result, "gameWin_goldText", fmt::format("{}+{}", playerRecord().gold, reward));
+    gameData().addMoney(reward);
     result.after(kRewardSumSeconds,
-                 [&result] { writeText(&result, "gameWin_goldText", std::to_string(data().playerRecord.gold)); });
+                 [&result] { writeText(&result, "gameWin_goldText", std::to_string(playerRecord().gold)); });
 }
 
 void CellSceneGame::awardStars(Node& result)
 {
-    int& best = data().starsOf(data().currentPass);
+    int& best = gameData().starsOf(gameData().currentPass);
     best = std::max(best, stars);
-    data().savePassGata();
+    gameData().savePassGata();
     GameData::saveDataForServer();
 
     showNode(&result, "gameWin_pass_star2", stars >= 2);

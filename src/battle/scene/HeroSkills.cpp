@@ -1,6 +1,7 @@
 // The hero's bar, and the three stages of a skill: its banner, its show and its effect.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
@@ -8,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/BitmapText.h"
-#include "game/GameData.h"
 
 #include <fmt/format.h>
 
@@ -21,11 +21,6 @@ constexpr float kSlashCountAfterSeconds = 0.6f;
 constexpr float kSlashCountSeconds = 2;
 constexpr int kSlashesPerSquad = 2;
 
-GameData& data()
-{
-    return *GameData::getInstance();
-}
-
 NodePtr loadBanner()
 {
     addSearchPath("DaZhaoTiao");
@@ -35,15 +30,15 @@ NodePtr loadBanner()
         writeText(layout.get(), "TextValue2", std::move(second));
         return layout;
     };
-    switch (data().currentHero) {
+    switch (gameData().currentHero) {
     case GameData::Tamsu:
-        return banner("DaZhaoTiao/bishatexiaodonghua2.csb", fmt::format("{}%", data().getTamsuSKillAddHp(false)),
-                      std::to_string(data().getTamsuSkillInvincibleTime(false)));
+        return banner("DaZhaoTiao/bishatexiaodonghua2.csb", fmt::format("{}%", gameData().getTamsuSKillAddHp(false)),
+                      std::to_string(gameData().getTamsuSkillInvincibleTime(false)));
     case GameData::ZhuZhuXia:
-        return banner("DaZhaoTiao/bishatexiaodonghua3.csb", std::to_string(data().getZhuZhuXiaAttackValue(false)));
+        return banner("DaZhaoTiao/bishatexiaodonghua3.csb", std::to_string(gameData().getZhuZhuXiaAttackValue(false)));
     default:
         return banner("DaZhaoTiao/bishatexiaodonghua1.csb",
-                      fmt::format("{}%", data().getDaShengAddAttackInterval(false)));
+                      fmt::format("{}%", gameData().getDaShengAddAttackInterval(false)));
     }
 }
 
@@ -57,9 +52,9 @@ void CellSceneGame::showHeroPortrait(const Node& layout, std::string_view name)
 
 float CellSceneGame::heroPowerPercent() const
 {
-    if (data().currentHero == GameData::VazoDo)
+    if (gameData().currentHero == GameData::VazoDo)
         return 0;
-    return percentOf(heroPower, static_cast<float>(data().getHeroSkillNeedPower(GameData::CurrentHero)));
+    return percentOf(heroPower, static_cast<float>(gameData().getHeroSkillNeedPower(GameData::CurrentHero)));
 }
 
 void CellSceneGame::setHeroPowerBar()
@@ -72,7 +67,7 @@ void CellSceneGame::setHeroPowerBar()
             mark->setVisible(ready);
 
     // The guide waits for a battle that is running, which it no longer is once the guide has opened.
-    if (ready && takesOrders && !paused && data().passProgress[GameData::kHeroSkillGuideSeen] == 0)
+    if (ready && takesOrders && !paused && gameData().passProgress[GameData::kHeroSkillGuideSeen] == 0)
         firstCastHeroSkillGuide();
 }
 
@@ -81,8 +76,8 @@ void CellSceneGame::firstCastHeroSkillGuide()
     Node* guide = openGuide();
     showGuidePicture(*guide, "guide_castSkill");
     onKey(guide, "guide_btnOK", Tv::NodeCallBack_Menu, [this, guide] {
-        data().passProgress[GameData::kHeroSkillGuideSeen] = 1;
-        data().savePassGata();
+        gameData().passProgress[GameData::kHeroSkillGuideSeen] = 1;
+        gameData().savePassGata();
         GameData::saveDataForServer();
         closePopup(guide);
         keyMenuClicked();
@@ -109,7 +104,7 @@ void CellSceneGame::prepareCastHeroSkill()
     pause();
     playSound("bgm/Eff_BiSha.wav");
     playOverBattle(loadBanner(), [this] {
-        if (data().currentHero != GameData::ZhuZhuXia)
+        if (gameData().currentHero != GameData::ZhuZhuXia)
             return castHeroSkill();
         playSound("bgm/Eff_DaoGuang.mp3");
         playOverBattle(loadLayout("ZhuZhuXia/daoguang.csb", screenCentre()), [this] { castHeroSkill(); });
@@ -118,7 +113,7 @@ void CellSceneGame::prepareCastHeroSkill()
 
 void CellSceneGame::castHeroSkill()
 {
-    const GameData::HeroType hero = data().currentHero;
+    const GameData::HeroType hero = gameData().currentHero;
     addSearchPath(GameData::heroName(hero));
     const NodePtr show = loadLayout(fmt::format("{}/dazhao.csb", GameData::heroName(hero)));
     if (hero == GameData::Tamsu) { // her rain falls while the fight goes on
@@ -143,7 +138,7 @@ void CellSceneGame::castHeroSkill()
 
 void CellSceneGame::castHeroSkillCallback()
 {
-    switch (data().currentHero) {
+    switch (gameData().currentHero) {
     case GameData::Tamsu:
         for (Worm* worm : playerWormLayer->liveWorms()) {
             worm->tamsuSkill();

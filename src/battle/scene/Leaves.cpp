@@ -1,11 +1,11 @@
 // The player's leaves: how they grow, and everything on the interface that tells of them.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/display/Stagecraft.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "game/GameData.h"
 
 #include <fmt/format.h>
 
@@ -21,16 +21,11 @@ constexpr float kBeckonerX = 777.75f;
 constexpr float kNoLeafSeconds = 0.8f;
 constexpr int kFloatingTextZ = 100;
 
-const GameData& data()
-{
-    return *GameData::getInstance();
-}
-
 } // namespace
 
 void CellSceneGame::startLeafGrowth()
 {
-    repeatAtRate("recoverLeaf", data().baseParameters.leafRecover.at(data().playerRecord.baseLeafLevel),
+    repeatAtRate("recoverLeaf", gameData().baseParameters.leafRecover.at(playerRecord().baseLeafLevel),
                  [this] { recoverLeaf(); });
 }
 
@@ -84,7 +79,7 @@ void CellSceneGame::setDispatchGauge()
 
 void CellSceneGame::setMoneyText()
 {
-    writeText(battleRoot.get(), "ZhanDou_TextGold", std::to_string(data().playerRecord.gold));
+    writeText(battleRoot.get(), "ZhanDou_TextGold", std::to_string(playerRecord().gold));
 }
 
 void CellSceneGame::reduceLeafHint(int amount)

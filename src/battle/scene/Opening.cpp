@@ -1,10 +1,10 @@
 // From the first sight of the map to the start of the fight: a look at the enemy, the mission, and "Ready, go!".
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
 #include "engine/actions/Actions.h"
-#include "game/GameData.h"
 
 #include <utility>
 
@@ -19,7 +19,7 @@ constexpr float kFirstGuideSeconds = 2;
 
 bool isTutorial()
 {
-    return GameData::getInstance()->newPlayerGuide;
+    return gameData().newPlayerGuide;
 }
 
 } // namespace

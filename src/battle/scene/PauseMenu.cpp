@@ -1,10 +1,10 @@
 // The pause menu, and the ways out of a battle.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
 #include "engine/widgets/Widget.h"
-#include "game/GameData.h"
 
 using namespace vela2d;
 
@@ -56,13 +56,13 @@ void CellSceneGame::btnMenuCallback()
 
 void CellSceneGame::btnUpCallback()
 {
-    GameData::getInstance()->openUpgradeOnReturn = true;
+    gameData().openUpgradeOnReturn = true;
     btnMenuCallback();
 }
 
 void CellSceneGame::btnChoosePassCallback()
 {
-    GameData::getInstance()->openPassSelectOnReturn = true;
+    gameData().openPassSelectOnReturn = true;
     btnMenuCallback();
 }
 

@@ -1,6 +1,7 @@
 // Builds the interface, the map and the bases of the chosen pass.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/bases/JiDiPlayer.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/scene/Controls.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/BitmapText.h"
 #include "engine/widgets/Text.h"
-#include "game/GameData.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -21,11 +21,6 @@ namespace {
 constexpr std::array kMusic{"bgm/pass5Bgm.mp3", "bgm/pass1Bgm.mp3", "bgm/pass2Bgm.mp3", "bgm/pass3Bgm.mp3",
                             "bgm/pass4Bgm.mp3"};
 constexpr float kBasesBelowTop = 412;
-
-GameData& data()
-{
-    return *GameData::getInstance();
-}
 
 /// Meadow, desert, snow and lava.
 const char* mapTypeOf(int pass)
@@ -43,9 +38,9 @@ void outline(const Node& root, std::string_view name, Color color, int width)
 
 NodePtr CellSceneGame::initScene()
 {
-    const int pass = data().currentPass;
+    const int pass = gameData().currentPass;
     if (pass != 1)
-        data().newPlayerGuide = false;
+        gameData().newPlayerGuide = false;
     for (const char* folder : {"ZhanDouJieMian", "MyBody", "ReadyGo", "ZhanDouMoShi"})
         addSearchPath(folder);
 
@@ -72,8 +67,8 @@ NodePtr CellSceneGame::initScene()
 
 void CellSceneGame::loadPassData()
 {
-    PassData::operator=(PassData::load(data().currentPass));
-    enemyLeaves = data().baseParameters.leafInitial.wholeAt(enemyBaseLevel);
+    PassData::operator=(PassData::load(gameData().currentPass));
+    enemyLeaves = gameData().baseParameters.leafInitial.wholeAt(enemyBaseLevel);
     if (passModel == PassModel::Breakout) {
         leaves = yezi;
         creatAllEnemyWorm();
@@ -86,20 +81,20 @@ void CellSceneGame::loadPassData()
         setTimeText();
     }
     showNode(battleRoot.get(), passModel == PassModel::Defence ? "zhandou_jianchishijian" : "starback");
-    if (data().newPlayerGuide)
+    if (gameData().newPlayerGuide)
         leaves = 0;
 }
 
 void CellSceneGame::setHero()
 {
     showHeroPortrait(*battleRoot, "yingxiong");
-    showNode(battleRoot.get(), "xiaolvwubisha", data().currentHero == GameData::VazoDo);
+    showNode(battleRoot.get(), "xiaolvwubisha", gameData().currentHero == GameData::VazoDo);
     setHeroPowerBar();
 }
 
 void CellSceneGame::setMap()
 {
-    const char* mapType = mapTypeOf(data().currentPass);
+    const char* mapType = mapTypeOf(gameData().currentPass);
     const float top = screenSize().height;
     for (int index = 0; index < mapNode; ++index) {
         const NodePtr tile = loadLayout("ZhanDouJieMian/BeiJing/BeiJing.csb");
@@ -128,9 +123,9 @@ void CellSceneGame::setMap()
 
 void CellSceneGame::setPartType()
 {
-    const PlayerGameData& record = data().playerRecord;
+    const PlayerGameData& record = playerRecord();
     const std::array levels{record.gunLevel, record.armorLevel, record.grenadeLevel, record.rocketLevel};
-    const std::vector<bodyPart>& rows = data().getPlayerBodyParts();
+    const std::vector<bodyPart>& rows = gameData().getPlayerBodyParts();
     for (std::size_t index = 0; index < std::min(levels.size(), rows.size()); ++index) {
         const std::string digit = std::to_string(index + 1);
         const Node* panel = battleRoot->findDescendant("part_" + digit);

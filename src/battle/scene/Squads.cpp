@@ -1,11 +1,11 @@
 // The keys of the battle, and how the player builds, sends and pays for squads with them.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/parts/WormBody.h"
 #include "battle/scene/Controls.h"
 #include "battle/worms/WormLayer.h"
-#include "game/GameData.h"
 #include "store/NodeNoMoneyHint.h"
 
 #include <fmt/format.h>
@@ -18,11 +18,6 @@ namespace {
 /// Where the squad under construction is centred, in the interface.
 constexpr Vec2 kWorkbench{480, 120};
 constexpr Vec2 kPartTextPosition{480, 200};
-
-PlayerGameData& record()
-{
-    return GameData::getInstance()->playerRecord;
-}
 
 } // namespace
 
@@ -52,17 +47,17 @@ void CellSceneGame::keyUpClicked()
 
 void CellSceneGame::keyDownClicked()
 {
-    addOrOffer(Part::Armor, record().armorLevel, GameData::kArmorPrice);
+    addOrOffer(Part::Armor, playerRecord().armorLevel, GameData::kArmorPrice);
 }
 
 void CellSceneGame::keyLeftClicked()
 {
-    addOrOffer(Part::Grenade, record().grenadeLevel, GameData::kGrenadePrice);
+    addOrOffer(Part::Grenade, playerRecord().grenadeLevel, GameData::kGrenadePrice);
 }
 
 void CellSceneGame::keyRightClicked()
 {
-    addOrOffer(Part::Rocket, record().rocketLevel, GameData::kRocketPrice);
+    addOrOffer(Part::Rocket, playerRecord().rocketLevel, GameData::kRocketPrice);
 }
 
 void CellSceneGame::keyEnterClicked()
@@ -156,7 +151,7 @@ void CellSceneGame::buyZhuangBei(int price, int& level)
         if (!canAfford(price))
             return;
         ++level;
-        GameData::getInstance()->minusMoney(price);
+        gameData().minusMoney(price);
         setPartType();
         closePopup(box);
     });
@@ -164,7 +159,7 @@ void CellSceneGame::buyZhuangBei(int price, int& level)
 
 bool CellSceneGame::canAfford(int price)
 {
-    const bool enough = GameData::getInstance()->isMoneyEnough(price);
+    const bool enough = gameData().isMoneyEnough(price);
     if (!enough)
         NodeNoMoneyHint::create();
     return enough;

@@ -1,9 +1,9 @@
 // The enemy's side: it saves up leaves for one squad after another, or in a breakout stands guard from the start.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/worms/WormLayer.h"
 #include "engine/core/Random.h"
-#include "game/GameData.h"
 
 void CellSceneGame::startEnemyWait()
 {
@@ -12,7 +12,7 @@ void CellSceneGame::startEnemyWait()
 
 void CellSceneGame::enemyWait()
 {
-    repeatAtRate("enemyRecoverLeaf", GameData::getInstance()->baseParameters.leafRecover.at(enemyBaseLevel),
+    repeatAtRate("enemyRecoverLeaf", gameData().baseParameters.leafRecover.at(enemyBaseLevel),
                  [this] { enemyRecoverLeaf(); });
 }
 

@@ -43,7 +43,7 @@ void Grenade::bomb()
 {
     burst(kBlastScale);
     scene.doMapShakeAction(3, 0.03f, 3, true);
-    if (scene.bossPresent() && !isEnemy)
+    if (scene.bossPresent() && !isEnemy) // one of the enemy's may still be in the air when its boss steps in
         scene.boss->beAttacked(attackValue);
     else if (targetBase)
         targetBase->beAttacked(attackValue);

@@ -1,6 +1,7 @@
 #include "battle/worms/Worm.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/bases/JiDi.h"
 #include "battle/bosses/Boss.h"
@@ -10,7 +11,6 @@
 #include "battle/worms/WormLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
-#include "game/GameData.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,7 +50,7 @@ Worm::Worm(_WormType type, CellSceneGame& scene)
 void Worm::wormStartAttack()
 {
     setWormData();
-    const GameData& data = *GameData::getInstance();
+    const GameData& data = gameData();
     if (type == _WormType::Player && data.currentHero == GameData::DaSheng &&
         chance(data.getDaShengSuperAddition(false))) {
         isSuper = true;

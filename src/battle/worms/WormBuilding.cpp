@@ -1,10 +1,10 @@
 // How a squad is put together from its parts.
 
 #include "battle/CellSceneGame.h"
+#include "battle/DataStore.h"
 #include "battle/parts/EnemyParts.h"
 #include "battle/parts/PlayerParts.h"
 #include "battle/worms/Worm.h"
-#include "game/GameData.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool Worm::setPlayerBody(_WormBody code)
 
     append(part);
     part->playNormalAnimation();
-    if (code == Code::Armor && GameData::getInstance()->playerRecord.armorLevel >= kArmorChanceLevel)
+    if (code == Code::Armor && playerRecord().armorLevel >= kArmorChanceLevel)
         hasArmorChance = true;
     scene.needLeaf = needLeaf;
     scene.seNeedLeafText();
@@ -106,7 +106,7 @@ void Worm::append(const std::shared_ptr<WormBody>& part)
 bool Worm::mayAdd(const WormBody& part)
 {
     // The squads that the tutorial opens with are longer than a new player's may be.
-    if (GameData::getInstance()->newPlayerGuide && scene.guideStep == 1)
+    if (gameData().newPlayerGuide && scene.guideStep == 1)
         return true;
     if (partCount + part.row.count > CellSceneGame::squadLengthCap()) {
         scene.tooLongHint();

@@ -1,11 +1,11 @@
 // What hits, heals, ailments and the heroes' skills do to a squad.
 
+#include "battle/DataStore.h"
 #include "battle/Rules.h"
 #include "battle/display/Stagecraft.h"
 #include "battle/parts/WormBody.h"
 #include "battle/worms/Worm.h"
 #include "engine/actions/Actions.h"
-#include "game/GameData.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,11 +26,6 @@ constexpr int kDyingBlinks = 5;
 
 /// From level 20 on, DaSheng's frenzy would cut an attack interval to nothing or less.
 constexpr float kShortestAttackInterval = 0.1f;
-
-const GameData& data()
-{
-    return *GameData::getInstance();
-}
 
 } // namespace
 
@@ -155,25 +150,25 @@ void Worm::invincibleEnd()
 
 void Worm::tamsuSkill()
 {
-    beCure(maxHp * static_cast<float>(data().getTamsuSKillAddHp(false)) / 100, 0);
-    invincible(static_cast<float>(data().getTamsuSkillInvincibleTime(false)));
+    beCure(maxHp * static_cast<float>(gameData().getTamsuSKillAddHp(false)) / 100, 0);
+    invincible(static_cast<float>(gameData().getTamsuSkillInvincibleTime(false)));
 }
 
 void Worm::zhuZhuXiaSkill()
 {
     showOnce(headEffect("ZhuaZi"),
-             [this] { beAttacked(static_cast<float>(data().getZhuZhuXiaAttackValue(false)), 0, true); });
+             [this] { beAttacked(static_cast<float>(gameData().getZhuZhuXiaAttackValue(false)), 0, true); });
 }
 
 void Worm::daShengSkill()
 {
     playSound("bgm/Eff_shixue.mp3");
     isShiXue = true;
-    const float share = static_cast<float>(100 - data().getDaShengAddAttackInterval(false)) / 100;
+    const float share = static_cast<float>(100 - gameData().getDaShengAddAttackInterval(false)) / 100;
     for (WormBody* part : bodies)
         part->attackInterval = std::max(share * part->row.attackInterval, kShortestAttackInterval);
     setLooping(headEffect("ShiXue"), true);
-    after(static_cast<float>(data().getDaShengAddAttackIntervalTime(false)), [this] { daShengSkillCallback(); });
+    after(static_cast<float>(gameData().getDaShengAddAttackIntervalTime(false)), [this] { daShengSkillCallback(); });
 }
 
 void Worm::daShengSkillCallback()
