@@ -170,7 +170,7 @@ void CellMessageBox::bringFrontBoxUp()
         front->setVisible(true);
         write(boxes.back(), "KW_MESSAGE_BOX_TITLE", boxes.back().title);
         write(boxes.back(), "KW_MESSAGE_BOX_MESSAGE", boxes.back().message);
-        TvControl::getInstance()->setTopLayer(front);
+        TvControl::getInstance()->offerTopLayer(front);
     }
     TvControl::getInstance()->setUseDefaultTvBoarder(true);
 }

@@ -64,7 +64,6 @@ void TransmitStorePay::onCellSuccess(Cell* cell, int /*value*/)
 
 void TransmitStorePay::onCellFail(Cell* cell, int /*value*/)
 {
-    hideHint();
     if (cell == CellSubmitOrder::getInstance())
         errorText = CellSubmitOrder::getInstance()->getErrMsg();
     else if (cell == CellThirdPay::getInstance())
@@ -94,7 +93,6 @@ void TransmitStorePay::OnReqThirdPayCallBack()
 
 void TransmitStorePay::OnReqDeliverGoodsCallBack()
 {
-    hideHint();
     success(0);
 }
 
@@ -105,7 +103,7 @@ void TransmitStorePay::showHint(std::string text)
         text, [this] { CancelRequestPay(); }, kHintSeconds, "", "Loading/Loading.csb");
 }
 
-void TransmitStorePay::hideHint()
+void TransmitStorePay::unsubscribe()
 {
     hintText.reset();
     CellHintLoading::getInstance()->hide();

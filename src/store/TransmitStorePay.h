@@ -28,6 +28,9 @@ public:
 protected:
     void onCellSuccess(Cell* cell, int value) override;
     void onCellFail(Cell* cell, int value) override;
+    /// The purchase and its hint last until the report is delivered. One begun in the frame before that would lose its
+    /// callback to this one's delivery, and be paid for but never credited.
+    void unsubscribe() override;
 
 private:
     void OnReqStoreOrderCallBack();
@@ -35,7 +38,6 @@ private:
     void OnReqDeliverGoodsCallBack();
 
     void showHint(std::string text);
-    void hideHint();
     Product product() const;
 
     int currentProductId = -1;

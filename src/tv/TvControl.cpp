@@ -74,10 +74,17 @@ void TvControl::setTopLayer(Node* node)
     RefreshTopLayer();
 }
 
+void TvControl::offerTopLayer(Node* node)
+{
+    topLayer = node;
+    FindTopLayer(UIManager::getInstance()->getSceneRoot());
+    setTopLayer(isHisChild(node, topLayer) ? node : topLayer.get());
+}
+
 void TvControl::onDialogCancel()
 {
     if (Node* nextBox = closeFrontMessageBox ? closeFrontMessageBox() : nullptr)
-        getInstance()->setTopLayer(nextBox);
+        getInstance()->offerTopLayer(nextBox);
     else
         onHintCancel();
 }

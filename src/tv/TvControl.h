@@ -28,6 +28,8 @@ public:
     /// Collects the top layer's controls anew, and gives the first focus.
     void RefreshTopLayer();
     void setTopLayer(Node* node);
+    /// The same, unless something modal lies in front of `node`: then that has the keys first.
+    void offerTopLayer(Node* node);
     Node* getTopLayer() const { return topLayer; }
 
     /// Closes the message box in front, if there is one, and hands the focus to what was behind it.

@@ -126,6 +126,18 @@ TEST_F(Dialogs, AHintKeepsItsFirstTimeOutAndCancelFunction)
     EXPECT_TRUE(focusIsHome());
 }
 
+TEST_F(Dialogs, ABoxThatOpensUnderAHintWaitsForIt)
+{
+    hint.show(
+        "一", [this] { heard += "cancelled "; }, 3, "", kHintLayout);
+    ask("meanwhile", 1);
+    press({kEnter, kBack});
+    runSeconds(3);
+    press(kEnter);
+    runFrames();
+    EXPECT_EQ(heard, "cancelled ok +1");
+}
+
 TEST_F(Dialogs, AnEarlierHintsTimeOutNeverClosesALaterOne)
 {
     hint.show("一", nullptr, 2, "", kHintLayout);

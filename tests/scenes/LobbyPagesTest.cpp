@@ -3,9 +3,7 @@
 
 #include "app/PelliquoApplication.h"
 #include "game/GameData.h"
-#include "net/TransmitLogin.h"
 #include "scenes/CellSceneMain.h"
-#include "server/Accounts.h"
 #include "support/OnlineTest.h"
 #include "tv/TvControl.h"
 
@@ -62,10 +60,7 @@ TEST_F(LobbyPages, TheActivityPageShowsTheServersPageOnceAndGivesTheFocusBack)
 
 TEST_F(LobbyPages, TheMonthCardTellsOfTodaysGold)
 {
-    server::Database database(serverData.path() + "/server.db");
-    server::Accounts accounts(database);
-    accounts.grantMonthCard(accounts.logIn(TransmitLogin::getDevid()).numid);
-
+    grantMonthCard();
     enterLobby();
     ASSERT_TRUE(waitUntil([] { return shown("KW_JinDouAward"); }));
     runSeconds(1);

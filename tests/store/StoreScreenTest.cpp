@@ -90,6 +90,14 @@ TEST_F(StoreScreen, EachProductIsBoughtWithKeysAndKeptByTheServer)
     EXPECT_EQ(storedRecord().tamsuLevel, 1);
 }
 
+TEST_F(StoreScreen, NoKeyGetsInBetweenAPurchaseAndItsReport)
+{
+    openStore();
+    press(kEnter);
+    ASSERT_TRUE(waitUntil([] { return !shown("LoadingText"); }));
+    EXPECT_EQ(textOf(kMessage), "支付成功");
+}
+
 TEST_F(StoreScreen, AProductListedTwiceIsCreditedOnceEvenAfterTheStoreHasClosed)
 {
     TNoticeAward notice;

@@ -20,6 +20,8 @@ public:
     std::string readLine();
     /// Ends its input, and answers its status as `waitpid` gives it.
     int stop();
+    /// The system's number for it, until it is stopped.
+    int id() const { return pid; }
 
 private:
     std::string program;

@@ -29,6 +29,7 @@ public:
     void enterLobby();
     /// Answers the status as `waitpid` gives it.
     int quit() { return process.stop(); }
+    int processId() const { return process.id(); }
 
 private:
     /// The texts of the nodes that are shown, by their names without a prefix.

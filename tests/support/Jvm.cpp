@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdarg>
 
 // The virtual machine takes segmentation faults on purpose, and frees little when it ends.
@@ -23,9 +24,14 @@ namespace {
 
 namespace jni = vela2d::jni;
 
+/// The virtual machine's threads go on while the process exits, and its checker may then trip over its own remains.
+std::atomic<bool> exiting = false;
+
 /// The checker writes to standard output, where a healthy virtual machine writes nothing.
 int JNICALL failOnOutput(FILE* stream, const char* format, va_list arguments)
 {
+    if (exiting)
+        return 0;
     EXPECT_NE(stream, stdout) << "the virtual machine complains";
     return std::vfprintf(stream, format, arguments);
 }
@@ -55,6 +61,7 @@ void startJvm(const std::string& dataFolder, const std::string& writableFolder)
     void* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&machine, &env, &arguments), JNI_OK);
     jni::setVirtualMachine(machine);
+    std::atexit([] { exiting = true; });
 }
 
 void bindNative(const std::string& className, const std::string& name, const std::string& signature, void* function)

@@ -50,4 +50,10 @@ void OnlineTest::storeRecord(const PlayerGameData& record) const
     device.accounts.save(device.numid, record);
 }
 
+void OnlineTest::grantMonthCard() const
+{
+    DeviceAccount device(serverData);
+    device.accounts.grantMonthCard(device.numid);
+}
+
 } // namespace support

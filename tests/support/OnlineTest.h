@@ -18,6 +18,7 @@ public:
     /// This device's record in the server's database. The device is known by its Java side, so start that first.
     PlayerGameData storedRecord() const;
     void storeRecord(const PlayerGameData& record) const;
+    void grantMonthCard() const;
 
     TempDir serverData;
     ServerProcess server;

@@ -15,6 +15,7 @@ public:
     const std::string& configFolder() const { return config; }
     /// Ends it as the end of the game would, and answers its status as `waitpid` gives it.
     int stop() { return process.stop(); }
+    int processId() const { return process.id(); }
 
 private:
     std::string config;
