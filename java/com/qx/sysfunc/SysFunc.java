@@ -5,8 +5,7 @@ import static java.nio.charset.StandardCharsets.UTF_8;
 import com.qx.desktop.Storage;
 import java.io.IOException;
 import java.lang.ProcessBuilder.Redirect;
-import java.util.Calendar;
-import java.util.GregorianCalendar;
+import java.time.LocalDateTime;
 import java.util.UUID;
 
 /**
@@ -28,9 +27,9 @@ public final class SysFunc {
     public native void Register();
 
     public static int[] GetCurCalendar() {
-        Calendar now = new GregorianCalendar();
-        return new int[] {now.get(Calendar.YEAR),        now.get(Calendar.MONTH) + 1, now.get(Calendar.DAY_OF_MONTH),
-                          now.get(Calendar.HOUR_OF_DAY), now.get(Calendar.MINUTE),    now.get(Calendar.SECOND)};
+        LocalDateTime now = LocalDateTime.now();
+        return new int[] {now.getYear(), now.getMonthValue(), now.getDayOfMonth(),
+                          now.getHour(), now.getMinute(),     now.getSecond()};
     }
 
     /** Always connected, since the local server is always in reach. */
