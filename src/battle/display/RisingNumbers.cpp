@@ -74,7 +74,7 @@ void RisingNumbers::draw(Canvas& canvas, const Brush& brush) const
         const Size size = text.size();
         const float scale = scaleAt(age, number.critical ? kCriticalSwell : kPlainSwell);
         const Transform place = Transform::from(number.from + Vec2{0, kRise * age / kGone}, {scale, scale}, 0);
-        Color tint = number.kind == Kind::Harm ? kRed : kGreen;
+        Color tint = number.kind == Kind::Harm ? kTextRed : kGreen;
         tint.a = mix(kTransparent.a, kWhite.a, progress(age, 0, kPopped) - progress(age, kFadesFrom, kGone));
         text.draw(canvas, {brush.toWorld * place, tint}, {-size.width / 2, -size.height / 2, size.width, size.height});
     }

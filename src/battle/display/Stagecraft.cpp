@@ -101,7 +101,7 @@ void stopTree(Node& root)
 void flash(Node& node)
 {
     // Tints multiply, so pure red would leave anything green or blue nearly black for as long as it is under fire.
-    constexpr Color kHitTint{255, 140, 140};
+    constexpr Color kHitTint{255, 160, 160};
     constexpr float kFlashSeconds = 0.1f;
     node.setColor(kHitTint);
     node.timers().once("flash", kFlashSeconds, [&node] { node.setColor(kWhite); });

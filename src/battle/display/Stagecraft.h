@@ -13,6 +13,8 @@
 
 inline constexpr vela2d::Color kRed{255, 0, 0};
 inline constexpr vela2d::Color kGreen{0, 255, 0};
+/// Pure red lettering is too dark to stand out from its outline or from a panel.
+inline constexpr vela2d::Color kTextRed{255, 96, 96};
 inline constexpr const char* kBattleFont = "hkhbt.ttc";
 
 /// Above everything else of the same parent.

@@ -57,7 +57,7 @@ void CellSceneGame::countDown()
         playSound("bgm/Clock.mp3");
     if (seconds == kFirstAlarm) {
         if (auto* text = hud<Text>("TextClock"))
-            text->setTextColor(kRed);
+            text->setTextColor(kTextRed);
         if (alarmClock)
             alarmClock->runAction(act::forever(act::sequence({act::rotateTo(0.1f, 20), act::rotateTo(0.1f, -20)})));
     }

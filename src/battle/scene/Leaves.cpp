@@ -42,7 +42,7 @@ void CellSceneGame::setLeafText()
     const bool isStock = passModel == PassModel::Breakout;
     if (auto* text = hud<Text>("TextLeaf")) {
         text->setString(fmt::format("{}/{}", leaves, isStock ? yezi : leafCap()));
-        text->setTextColor(!isStock && leaves == leafCap() ? kRed : kWhite);
+        text->setTextColor(!isStock && leaves == leafCap() ? kTextRed : kWhite);
     }
     if (auto* text = hud<Text>("TextTeamLength"))
         text->setString(std::to_string(squadLengthCap()));
@@ -84,7 +84,7 @@ void CellSceneGame::setMoneyText()
 
 void CellSceneGame::reduceLeafHint(int amount)
 {
-    floatText(fmt::format("-{}", amount), kRed, {250, 150});
+    floatText(fmt::format("-{}", amount), kTextRed, {250, 150});
 }
 
 void CellSceneGame::floatText(std::string text, Color color, Vec2 from)
