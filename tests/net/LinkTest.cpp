@@ -113,6 +113,24 @@ TEST_F(Link, OneThatCannotBeMadeSaysWhy)
     EXPECT_TRUE(waitForState(GSL_LINK_LOST)) << "refused";
 }
 
+TEST_F(Link, ASocketWithAnyPendingErrorHasNotConnected)
+{
+    Socket caller;
+    ASSERT_TRUE(caller.Init());
+    caller.Connect(server::kLoopback, port);
+    std::optional<Socket> answered;
+    ASSERT_TRUE(waitUntil([&] {
+        if (auto accepted = listener->accept())
+            answered.emplace(std::move(*accepted));
+        return answered.has_value();
+    }));
+    const linger abortive{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(answered->GetDescriptor(), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    answered.reset(); // the caller is left with a reset, which is neither refused nor timed out
+    ASSERT_TRUE(waitUntil([&] { return caller.IsReadable(); }));
+    EXPECT_EQ(caller.IsConnected(), ConnectStatus::SocketError);
+}
+
 TEST_F(Link, ConnectingTimesOutButASilentHandshakeDoesNot)
 {
     connect();
