@@ -160,6 +160,9 @@ void CellMessageBox::open(MsgBoxCache box, Action onOk, Action onCancel)
         acceptClicks(box);
     control.on(widgetOf(box, kOk), Tv::NodeCallBack_Enter, std::move(onOk));
     control.on(widgetOf(box, kCancel), Tv::NodeCallBack_Enter, std::move(onCancel));
+    // Only the front box is seen: through its dimmer, the one behind would show its key hints under the front one's.
+    if (Node* behind = getFrontBox())
+        behind->setVisible(false);
     boxes.push_back(std::move(box));
 }
 

@@ -37,7 +37,7 @@ struct Dialogs : GameTest {
         control.CheckAllNodes(ui.getSceneRoot());
     }
 
-    void ask(const std::string& message, int tag)
+    void ask(const std::string& message, int tag, const char* layout = CellMessageBox::kOkCancelLayout)
     {
         const auto answer = [this](const char* word) {
             return [this, word] {
@@ -45,11 +45,12 @@ struct Dialogs : GameTest {
                 TvControl::onDialogCancel();
             };
         };
-        boxes.start("提 示", message, CellMessageBox::kOkCancelLayout, tag, answer("ok "), answer("cancel "));
+        boxes.start("提 示", message, layout, tag, answer("ok "), answer("cancel "));
         runSeconds(0.5f);
     }
 
     bool focusIsHome() const { return control.getFocus() == shown("home"); }
+    std::string focus() const { return control.getFocus() ? control.getFocus()->getName() : "nothing"; }
 
     TvControl& control = *TvControl::getInstance();
     CellMessageBox& boxes = *CellMessageBox::getInstance();
@@ -79,6 +80,45 @@ TEST_F(Dialogs, StackedBoxesCloseFromTheFrontWhateverTheirMessages)
     EXPECT_EQ(heard, "ok cancel ok +1");
     EXPECT_FALSE(shown(kMessage));
     EXPECT_TRUE(focusIsHome());
+}
+
+TEST_F(Dialogs, EachLayoutOfABoxIsWalkedWithTheArrowsAndShowsOnlyTheFrontBox)
+{
+    ask("与服务器的连接已断开", 1, CellMessageBox::kRelinkCancelLayout);
+    ask("购买成功,金豆已到账", 2, CellMessageBox::kOkLayout);
+    shot("message-box-ok");
+    EXPECT_EQ(focus(), "提 示购买成功,金豆已到账/KW_MESSAGE_BOX_OK");
+    EXPECT_FALSE(shown("提 示与服务器的连接已断开/KW_MESSAGE_BOX_MESSAGE"));
+    press(kEnter);
+
+    EXPECT_EQ(textOf(kMessage), "与服务器的连接已断开");
+    EXPECT_EQ(focus(), "提 示与服务器的连接已断开/KW_MESSAGE_BOX_OK");
+    press({kRight, kLeft, kRight});
+    EXPECT_EQ(focus(), "提 示与服务器的连接已断开/KW_MESSAGE_BOX_CANCEL");
+    runSeconds(0.3f);
+    shot("message-box-relink");
+    press(kEnter);
+    runFrames();
+
+    EXPECT_EQ(heard, "ok cancel +1"); // the cancel function closes the box as OK would
+    EXPECT_FALSE(shown(kMessage));
+    EXPECT_TRUE(focusIsHome());
+}
+
+/// The registry, the boxes and the hints only remember a scene: once it has gone, there is nothing to open on.
+TEST_F(Dialogs, NothingOpensOnASceneThatHasGone)
+{
+    runEmptyScene();
+    runFrames();
+    ASSERT_FALSE(UIManager::getInstance()->getSceneRoot());
+
+    ask("gone", 1, CellMessageBox::kOkLayout);
+    hint.show("gone", nullptr, 1, "gone", kHintLayout);
+    CellUiLoading::getInstance()->start();
+    TvControl::onDialogCancel();
+    runSeconds(2);
+    EXPECT_FALSE(shown(kMessage) || shown("LoadingText") || shown("KW_LOADING_TEXT"));
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(Dialogs, AClickAnswersOneBoxAndHandsTheFocusOn)
