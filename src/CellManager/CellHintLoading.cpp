@@ -16,6 +16,7 @@ using Tv::TvControl;
 namespace {
 
 constexpr const char* kTextName = "LoadingText";
+constexpr const char* kCancelKeyName = "LoadingCancelKey";
 constexpr Vec2 kPlace{480, 270};
 
 } // namespace
@@ -33,6 +34,8 @@ bool CellHintLoading::show(const std::string& text, std::function<void()> onCanc
             ui.getSceneRoot()->addChild(root, ZOrder::kLoadingHint);
             root->setPosition(kPlace);
             messageOnTimeout = timeoutMessage;
+            if (Node* cancelKey = root->findDescendant(kCancelKeyName)) // the player must learn that back cancels
+                cancelKey->setVisible(onCancel != nullptr);
             if (timeoutSeconds != 0)
                 timers.once(getLoadingKey(text, layoutPath), static_cast<float>(timeoutSeconds),
                             [this] { showTimeOut(); });

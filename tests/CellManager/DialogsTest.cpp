@@ -155,6 +155,7 @@ TEST_F(Dialogs, AHintKeepsItsFirstTimeOutAndCancelFunction)
     runSeconds(2);
     hint.show("正在连接服务器", nullptr, 30, "", kHintLayout);
     EXPECT_EQ(textOf("LoadingText"), "正在连接服务器");
+    EXPECT_TRUE(shown("LoadingCancelKey"));
     shot("loading-hint");
     press(kBack);
     EXPECT_EQ(heard, "cancelled");
@@ -188,6 +189,7 @@ TEST_F(Dialogs, AnEarlierHintsTimeOutNeverClosesALaterOne)
     hint.show("四", nullptr, 5, "", kHintLayout);
     runSeconds(4);
     EXPECT_EQ(textOf("LoadingText"), "四");
+    EXPECT_FALSE(shown("LoadingCancelKey")) << "no cancel function";
     runSeconds(1);
     EXPECT_TRUE(focusIsHome());
 }
