@@ -208,7 +208,9 @@ TEST_F(Dialogs, TheOverlayLeavesOnEveryHideAndTimesOutIntoABox)
     openScreen();
     overlay.start();
     EXPECT_EQ(textOf("KW_LOADING_TEXT"), "正在努力加载中,请稍后...");
-    runSeconds(10);
+    runSeconds(0.5f);
+    shot("loading-overlay");
+    runSeconds(9.5f);
     EXPECT_EQ(textOf("KW_MESSAGE_BOX_TITLE"), "加载超时");
     press(kEnter);
     EXPECT_EQ(heard, "failed");
