@@ -42,11 +42,6 @@ std::string storedOr(const char* key, const char* fallback)
     return text.empty() ? fallback : text;
 }
 
-SysFunc::Calendar calendar()
-{
-    return SysFunc::now().value_or(SysFunc::Calendar{});
-}
-
 int secondOfDay(const SysFunc::Calendar& time)
 {
     return (time.hour * 60 + time.minute) * 60 + time.second;
@@ -115,9 +110,12 @@ void CDataCollect::reportAbnormalExit()
 
 void CDataCollect::onAppResume()
 {
-    const SysFunc::Calendar now = calendar();
-    SaveIntData(kSessionStartKey, isLastMinuteOfDay(now) ? 0 : secondOfDay(now));
-    const std::string date = to_string(now.year * 10000 + now.month * 100 + now.day);
+    // A device that cannot tell the time leaves the day's clock and date as they were.
+    const std::optional<SysFunc::Calendar> now = SysFunc::now();
+    if (!now)
+        return;
+    SaveIntData(kSessionStartKey, isLastMinuteOfDay(*now) ? 0 : secondOfDay(*now));
+    const std::string date = to_string(now->year * 10000 + now->month * 100 + now->day);
     if (date != SysFunc::LoadStorageData(kDateKey)) {
         SaveIntData(kDaySecondsKey, 0);
         SysFunc::SaveStorageData(kDateKey, date);
@@ -141,7 +139,8 @@ void CDataCollect::reportSession()
     onCustomNumberEveQX("80021", "单次游戏盘数", to_string(gamesCount), version);
     resetOpenGameTimeCount();
 
-    const int played = std::max(0, secondOfDay(calendar()) - LoadIntData(kSessionStartKey));
+    const std::optional<SysFunc::Calendar> now = SysFunc::now();
+    const int played = now ? std::max(0, secondOfDay(*now) - LoadIntData(kSessionStartKey)) : 0;
     const int playedToday = LoadIntData(kDaySecondsKey) + played;
     SaveIntData(kDaySecondsKey, playedToday);
     onLoginOutQX(to_string(playedToday), to_string(played));
@@ -155,13 +154,15 @@ void CDataCollect::onUpdate()
         return;
     lastUpdateTick = getTickCount();
 
-    const SysFunc::Calendar now = calendar();
-    if (dayEnded && now.hour != kLastHour) {
+    const std::optional<SysFunc::Calendar> now = SysFunc::now();
+    if (!now)
+        return;
+    if (dayEnded && now->hour != kLastHour) {
         dayEnded = false;
         SaveIntData(kSessionStartKey, 0);
-    } else if (!dayEnded && isLastMinuteOfDay(now)) {
+    } else if (!dayEnded && isLastMinuteOfDay(*now)) {
         dayEnded = true;
-        onLoginDurationQX(to_string(secondOfDay(now) - now.second - LoadIntData(kSessionStartKey)));
+        onLoginDurationQX(to_string(secondOfDay(*now) - now->second - LoadIntData(kSessionStartKey)));
         SaveIntData(kSessionStartKey, 0);
         SaveIntData(kDaySecondsKey, 0);
     }

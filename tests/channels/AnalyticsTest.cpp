@@ -127,6 +127,24 @@ TEST_F(Analytics, TheDaysPlayingTimeAddsUpAndStartsOverEachDay)
     EXPECT_EQ(stored("TDKEY_DAY_DURATION"), "0");
 }
 
+TEST_F(Analytics, ADeviceThatCannotTellTheTimeKeepsTheDaysPlayingTime)
+{
+    setTime(9, 10, 0);
+    start();
+    setTime(9, 10, 2);
+    collector().onAppClose();
+    ASSERT_EQ(stored("TDKEY_DAY_DURATION"), "120");
+
+    vela2d::jni::Method::findStatic(kDevice, "stopClock", "()V").call();
+    start();
+    collector().onAppClose();
+    collector().onUpdate();
+    milliseconds += 30'000;
+    collector().onUpdate();
+    EXPECT_EQ(stored("TDKEY_DAY_DURATION"), "120");
+    EXPECT_EQ(stored("TDKEY_DATE"), "20240309");
+}
+
 TEST_F(Analytics, RangeReportsWaitOnTheDeviceForANetwork)
 {
     const auto setOnline = vela2d::jni::Method::findStatic(kDevice, "setOnline", "(Z)V");

@@ -16,6 +16,11 @@ public final class ClockedDevice {
         now = new int[] {2024, 3, day, hour, minute, second};
     }
 
+    /** From now on the device cannot tell the time, and says so with six zeros. */
+    public static void stopClock() {
+        now = new int[6];
+    }
+
     public static void setOnline(boolean value) {
         online = value;
     }
