@@ -20,8 +20,10 @@ HttpService::HttpService(httplib::Server& server) : server(server)
         std::this_thread::yield();
 }
 
-HttpService::~HttpService()
+void HttpService::stop()
 {
+    if (!listening.joinable())
+        return;
     server.stop();
     listening.join();
 }

@@ -14,7 +14,10 @@ class HttpService {
 public:
     /// The server has its routes already. Throws when it cannot listen.
     explicit HttpService(httplib::Server& server);
-    ~HttpService();
+    ~HttpService() { stop(); }
+
+    /// Stops answering, once the requests under way have been answered. Once is enough.
+    void stop();
 
     /// The host and the port.
     const std::string& address() const { return hostAndPort; }

@@ -27,7 +27,12 @@ WebSite::WebSite(const std::filesystem::path& assets) : http(std::make_unique<ht
     service.emplace(*http);
 }
 
-WebSite::~WebSite() = default;
+// Pages are served on the service's threads and read its address, so they must be over before the optional that holds
+// it is reset: that marks it empty first.
+WebSite::~WebSite()
+{
+    service->stop();
+}
 
 std::string WebSite::activityUrl() const
 {
