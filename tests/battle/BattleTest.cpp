@@ -3,6 +3,8 @@
 #include "battle/Arena.h"
 
 #include "battle/parts/WormBody.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
 #include "tv/TvControl.h"
 
 namespace {
@@ -35,6 +37,14 @@ protected:
 TEST_F(BattleTest, SquadsAreBuiltPaidForSentAndRepeated)
 {
     open();
+    // The keys go to the battle's own placeholder, and the pointer that shows the focus stays off the screen.
+    const Tv::TvControl& focus = *Tv::TvControl::getInstance();
+    ASSERT_TRUE(focus.getFocus());
+    EXPECT_EQ(focus.getFocus()->getName(), "btnZhanWei");
+    const vela2d::Size screen = vela2d::Director::getInstance()->getVisibleSize();
+    const vela2d::ImageView* pointer = focus.getCurrentBoarder();
+    EXPECT_TRUE(!pointer || !pointer->isVisible() ||
+                !pointer->worldBounds().intersects({0, 0, screen.width, screen.height}));
     press(kEnter);
     EXPECT_FALSE(battle().pendingSquad) << "there is nothing to repeat yet";
 

@@ -3,6 +3,7 @@
 #include "support/Campaign.h"
 
 #include "battle/CellSceneGame.h"
+#include "battle/worms/WormLayer.h"
 #include "support/GameTest.h"
 
 #include <map>
@@ -89,6 +90,36 @@ TEST_F(Campaign, EverySquadCanWalk)
         for (const auto& group : pass.enemyGroups)
             for (const EnemyData& squad : group)
                 EXPECT_LT(slowest(data.enemyBodyParts) * std::ssize(squad.body), Worm::kBaseSpeed) << squad.body;
+    }
+}
+
+TEST_F(Campaign, RocketsComeDownOnTheSquadsTheyAreAimedAt)
+{
+    config.write("PassData.xml", R"(<t><Pass2 PassModel="1" MapNode="3" BodyLv="5"/></t>)");
+    for (const bool playerFires : {false, true}) {
+        SCOPED_TRACE(playerFires ? "the player's rocket" : "the enemy's rocket");
+        Stage stage{.pass = 2};
+        stage.record.readText("er=1");
+        stage.start();
+        ASSERT_TRUE(ScriptedPlayer().playUntil([] { return CellSceneGame::current()->takesOrders; }));
+        CellSceneGame& battle = *CellSceneGame::current();
+        const auto post = [&](Worm::_WormType side, float x) {
+            const auto squad = Worm::create(side, battle);
+            if (side == Worm::_WormType::Enemy)
+                squad->setEnemyBody(playerFires ? "2" : "4");
+            else
+                EXPECT_TRUE(squad->setPlayerBody(playerFires ? Worm::_WormBody::Rocket : Worm::_WormBody::Armor));
+            squad->isGuard = true;
+            (side == Worm::_WormType::Enemy ? *battle.enemyWormLayer : *battle.playerWormLayer).addChild(squad);
+            squad->wormStartAttack();
+            squad->setPosition({x, 200});
+            squad->hp = squad->maxHp = 1e6f;
+            return vela2d::NodeRef<Worm>(squad.get());
+        };
+        // Far from both bases, so that only the rocket reaches the target.
+        const auto target = post(playerFires ? Worm::_WormType::Enemy : Worm::_WormType::Player, 1440);
+        post(playerFires ? Worm::_WormType::Player : Worm::_WormType::Enemy, playerFires ? 1200 : 1680);
+        EXPECT_TRUE(runUntil([&] { return target->hp < target->maxHp; }, 4));
     }
 }
 
