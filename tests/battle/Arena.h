@@ -8,6 +8,18 @@
 
 #include <gmock/gmock.h>
 
+#include <fenv.h>
+
+/// While it lives, a division of a real number by zero stops the test with a signal, as one of integers always does.
+/// The sanitizers would let it pass as an infinity, or as 0 / 0 that is no number at all.
+struct TrapsDivisionByZero {
+    static constexpr int kTraps = FE_DIVBYZERO | FE_INVALID;
+    TrapsDivisionByZero() { feenableexcept(kTraps); }
+    ~TrapsDivisionByZero() { fedisableexcept(kTraps); }
+    TrapsDivisionByZero(const TrapsDivisionByZero&) = delete;
+    TrapsDivisionByZero& operator=(const TrapsDivisionByZero&) = delete;
+};
+
 /// A battle on the real layouts but with tables of round figures, so that balancing the game breaks no test of its
 /// rules. Unless a test says otherwise the enemy sends nothing, and the bases neither shoot nor mend.
 class Arena : public support::GameTest {

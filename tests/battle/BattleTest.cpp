@@ -278,6 +278,7 @@ TEST_F(BattleTest, EmptyTablesGiveADullBattleButNoCrash)
 {
     for (const char* table : {"BodyParts.xml", "MyBodyParts.xml", "Parameters.xml", "Hints.xml", "PassData.xml"})
         config.write(table, "<t/>");
+    const TrapsDivisionByZero traps;
     Stage{5}.start();
     ASSERT_TRUE(ScriptedPlayer().playUntil([] { return battle().takesOrders; }));
     press({kUp, kEnter, kUp, kEnter});

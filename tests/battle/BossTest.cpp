@@ -182,6 +182,7 @@ TEST_F(BossTest, ASquadThrownBehindItsBaseWalksOutAgain)
 TEST_F(BossTest, WithoutFiguresItFallsAtTheFirstHit)
 {
     config.write("BossData.xml", "<t/>");
+    const TrapsDivisionByZero traps;
     summon(3).beAttacked(0);
     EXPECT_TRUE(runUntil([] { return shown("win_btnNext"); }));
 }

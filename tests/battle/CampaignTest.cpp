@@ -72,6 +72,9 @@ TEST_F(Campaign, BriefingsTellTheTruth)
             EXPECT_NE(briefing.task.find(figure), std::string::npos) << briefing.task;
         }
         EXPECT_EQ(pass.star3Time, 90) << "as the mission intro says";
+        if (pass.passModel == PassModel::Siege) {
+            EXPECT_EQ(pass.groupTimes[PassData::Easy], 0) << "or the siege would open with its hardest squads";
+        }
         EXPECT_TRUE(pass.passModel == PassModel::Siege || !CellSceneGame::isBossPass(number));
     }
 }
