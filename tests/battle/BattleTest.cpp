@@ -305,6 +305,7 @@ TEST_F(Tutorial, TakesOnlyTheKeysThatItShowsAndLeadsToAFirstWin)
         }
         EXPECT_EQ(shown(picture) != nullptr, step == 7) << picture;
         EXPECT_GE(battle.leaves, 0);
+        EXPECT_LE(battle.leaves, CellSceneGame::leafCap()) << "the store holds no more than that";
     }
     EXPECT_TRUE(data.newPlayerGuide);
     EXPECT_EQ(ScriptedPlayer().play().stars, 3);

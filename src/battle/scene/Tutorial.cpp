@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace vela2d;
@@ -94,7 +95,8 @@ void CellSceneGame::passGuide()
     if (guideStep == WaitForLeaves) {
         startLeafGrowth();
     } else if (guideStep == AddTwoGuns) {
-        leaves += kLeavesForTwoGuns;
+        // What grew meanwhile counts towards the gift, so that the store shows no more than it holds.
+        leaves = std::min(leaves + kLeavesForTwoGuns, leafCap());
         setLeafText();
     }
 }
