@@ -79,6 +79,15 @@ TEST_F(Campaign, BriefingsTellTheTruth)
     }
 }
 
+TEST_F(Campaign, AtTheStartTheFiguresAreThoseThatTheTutorialNames)
+{
+    const GameData& data = *GameData::getInstance();
+    EXPECT_EQ(data.playerBodyParts.at(0).key, "Gun");
+    EXPECT_EQ(data.playerBodyParts.at(0).expend, "50") << "one gun costs 50 leaves";
+    EXPECT_GE(CellSceneGame::leafCap(), 100) << "the tutorial gives 100 leaves for two guns";
+    EXPECT_GE(CellSceneGame::squadLengthCap(), 3) << "a new player's squad holds three parts";
+}
+
 TEST_F(Campaign, EverySquadCanWalk)
 {
     const GameData& data = *GameData::getInstance();
