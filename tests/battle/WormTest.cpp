@@ -5,6 +5,8 @@
 #include "battle/parts/WormBody.h"
 #include "engine/core/Random.h"
 
+#include <set>
+
 namespace {
 
 using namespace support;
@@ -40,6 +42,27 @@ TEST_F(WormTest, FiguresFollowLevelsHeroesRankAndDifficulty)
     EXPECT_EQ(elite->maxHp, 400);
     EXPECT_EQ(elite->bodies[1]->attackValue, 40);
     EXPECT_EQ(countShown("xunzhang"), 1);
+}
+
+TEST_F(WormTest, WeaponsAndEffectsAreOutOfReachOfTheWalk)
+{
+    open();
+    const std::set<std::string, std::less<>> kept{"ProjectNode_1", "ProjectNode_2", "BingDong", "shoushang",
+                                                  "JiaXue",        "XunYun",        "ShiXue",   "invincible",
+                                                  "firing",        "ZhuaZi",        "xunzhang"};
+    for (const auto& squad : {ours("13", 500), ours("24", 500), theirs("12345678", 1500)}) {
+        for (const WormBody* part : squad->bodies) {
+            SCOPED_TRACE(part->key);
+            const vela2d::Node* gear = part->findDescendant("Panel_1");
+            ASSERT_TRUE(gear);
+            for (const char* effect : {"BingDong", "shoushang", "JiaXue"})
+                EXPECT_TRUE(part->findDescendant(effect)) << effect;
+            part->findDescendantIf([&](const vela2d::Node& node) {
+                EXPECT_TRUE(!kept.contains(node.getName()) || node.isDescendantOf(gear)) << node.getName();
+                return false;
+            });
+        }
+    }
 }
 
 TEST_F(WormTest, WalksUntilInRangeAndOnAgainWhenTheWayIsClear)
