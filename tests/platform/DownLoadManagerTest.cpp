@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 using quxanta::DownLoadManager;
@@ -105,8 +107,13 @@ TEST_F(Downloads, ArriveWithRisingProgressThoughNobodyHoldsThem)
 
 TEST_F(Downloads, ArchivesAreUnpackedBesideThemselves)
 {
+    constexpr mode_t kOwnMask = 027;
+    const mode_t before = ::umask(kOwnMask);
     const auto download = start("/good", "packs/one.zip.1");
     EXPECT_EQ(awaitEnding(), kSuccess);
+    EXPECT_EQ(::umask(before), kOwnMask);
+    for (const char* made : {"/files/packs", "/files/packs/art"})
+        EXPECT_EQ(std::filesystem::status(folder.path() + made).permissions(), std::filesystem::perms{0750}) << made;
     EXPECT_EQ(folder.read("files/packs/art/deep.xml"), "inside");
     EXPECT_EQ(download->getZipXmlName(), "top.xml");
     download->deleteLocalZip();
