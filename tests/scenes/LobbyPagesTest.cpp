@@ -6,6 +6,7 @@
 #include "scenes/CellSceneMain.h"
 #include "support/OnlineTest.h"
 #include "tv/TvControl.h"
+#include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -67,7 +68,10 @@ TEST_F(LobbyPages, TheMonthCardTellsOfTodaysGold)
     shot("month-card");
     EXPECT_EQ(textOf("KW_JinDouAward"), "100");
     EXPECT_EQ(textOf("KW_RemainDays"), "29");
+    const vela2d::Node* lobby = UIManager::getInstance()->getSceneRoot();
+    EXPECT_GT(lobby->getNumberOfRunningActions(), 0);
     press(kEnter);
     EXPECT_FALSE(shown("KW_JinDouAward"));
+    EXPECT_EQ(lobby->getNumberOfRunningActions(), 0) << "the popup's timeline runs on the lobby's root";
     EXPECT_EQ(focus(), "DaTingProjectNode_KaiShi");
 }
