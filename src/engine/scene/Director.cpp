@@ -5,6 +5,8 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/input/EventDispatcher.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace vela2d {
@@ -30,8 +32,11 @@ void Director::step()
     EventDispatcher::getInstance()->dispatch(scene.get());
     scheduler.advance(interval);
     scheduler.endFrame();
-    if (std::exchange(sceneChanged, false))
+    if (std::exchange(sceneChanged, false)) {
         TextureCache::getInstance()->removeUnusedTextures();
+        // Otherwise the heap would keep the size of the largest screen so far, long after it has gone.
+        malloc_trim(0);
+    }
     ++frames;
 }
 
