@@ -1,9 +1,12 @@
 #include "CrowdedBattle.h"
 
+#include "SoftwareScreen.h"
+
 #include "battle/CellSceneGame.h"
 #include "battle/worms/WormLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
 #include "support/Campaign.h"
 #include "support/GameTest.h"
 
@@ -60,6 +63,42 @@ void crowdedBattleLogic(benchmark::State& state)
     state.counters = {{"ms_40_a_side", many}, {"ms_10_a_side", few}, {"ratio", many / few}};
 }
 BENCHMARK(crowdedBattleLogic)->Iterations(10)->Unit(benchmark::kSecond);
+
+/// The aim: a whole frame of the crowded battle, its logic and its drawing, costs at most 1.5 times what the same
+/// calls on the software renderer cost without the game.
+void crowdedBattleFrame(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFrames = 120;
+    const support::Device device;
+    vela2d::AudioEngine::getInstance()->onEffect = nullptr;
+    startCrowdedBattle(40);
+    SoftwareScreen screen;
+    std::chrono::duration<double, std::milli> fastestWhole(INFINITY);
+    std::chrono::duration<double, std::milli> fastestBare(INFINITY);
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        Clock::duration whole{};
+        Clock::duration bare{};
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto start = Clock::now();
+            vela2d::Director::getInstance()->step();
+            screen.drawAndRecordFrame();
+            const auto drawn = Clock::now();
+            screen.replay();
+            bare += Clock::now() - drawn;
+            whole += drawn - start;
+            calls += screen.recordedCalls();
+        }
+        fastestWhole = std::min<decltype(fastestWhole)>(fastestWhole, whole);
+        fastestBare = std::min<decltype(fastestBare)>(fastestBare, bare);
+    }
+    state.counters = {{"ms_whole_frame", fastestWhole.count() / kFrames},
+                      {"ms_bare_replay", fastestBare.count() / kFrames},
+                      {"calls_a_frame", static_cast<double>(calls) / kFrames / state.iterations()},
+                      {"ratio", fastestWhole / fastestBare}};
+}
+BENCHMARK(crowdedBattleFrame)->Iterations(10)->Unit(benchmark::kSecond);
 
 } // namespace
 
