@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 
+#include <ctime>
 #include <thread>
 #include <utility>
 
@@ -55,19 +56,29 @@ void FrameClock::tick()
     const auto now = Clock::now();
     const auto taken = now - lastTick - std::exchange(asleep, {});
     lastTick = now;
+    const auto worked = processorTime();
     const void* scene = vela2d::Director::getInstance()->getRunningScene();
     const bool fighting = isFighting();
-    noteDown(fighting && wasFighting && scene == lastScene ? battleFrame : otherFrame, taken);
+    noteDown(fighting && wasFighting && scene == lastScene ? battleFrame : otherFrame, taken,
+             worked - std::exchange(workedBefore, worked));
     lastScene = scene;
     wasFighting = fighting;
 }
 
-void FrameClock::noteDown(Slowest& slowest, Clock::duration taken)
+std::chrono::nanoseconds FrameClock::processorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void FrameClock::noteDown(Slowest& slowest, Clock::duration taken, std::chrono::nanoseconds worked)
 {
     const double milliseconds = std::chrono::duration<double, std::milli>(taken).count();
     ++slowest.frames;
     if (milliseconds > slowest.milliseconds) {
         slowest.milliseconds = milliseconds;
+        slowest.processorMilliseconds = std::chrono::duration<double, std::milli>(worked).count();
         slowest.where = where + ", frame " + std::to_string(frames);
     }
 }

@@ -17,6 +17,7 @@ public:
     /// The slowest frame of a kind, and where in the journey it came.
     struct Slowest {
         double milliseconds = 0;
+        double processorMilliseconds = 0; ///< of that frame, which is less when other programs took turns
         std::string where;
         long frames = 0; ///< of this kind
     };
@@ -34,14 +35,17 @@ public:
     std::string where = "the start"; ///< Names the frames that follow.
 
 private:
+    /// Of this thread, so far.
+    static std::chrono::nanoseconds processorTime();
     void tick();
-    void noteDown(Slowest& slowest, Clock::duration taken);
+    void noteDown(Slowest& slowest, Clock::duration taken, std::chrono::nanoseconds worked);
 
     SoftwareScreen& screen;
     int drawEvery;
     long frames = 0;
     Clock::time_point lastTick = Clock::now();
     Clock::duration asleep{};
+    std::chrono::nanoseconds workedBefore = processorTime();
     const void* lastScene = nullptr;
     bool wasFighting = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
