@@ -63,8 +63,14 @@ TEST_F(BattleTest, SquadsAreBuiltPaidForSentAndRepeated)
 
     press(kEnter);
     EXPECT_EQ(textOf("TextNeed"), "180");
+    const Worm& rebuilt = *battle().pendingSquad;
+    EXPECT_LT(rebuilt.getOpacity(), 30) << "the rebuilt squad fades in";
     runSeconds(8);
     EXPECT_FLOAT_EQ(battle().mapLayer->getPositionX(), 480 - battle().playerWormLayer->worms()[0]->getPositionX());
+    EXPECT_GT(rebuilt.getOpacity(), 120);
+    EXPECT_LT(rebuilt.getOpacity(), 200);
+    runSeconds(5);
+    EXPECT_EQ(rebuilt.getOpacity(), 255);
 }
 
 TEST_F(BattleTest, AMissingPartIsBoughtInPlaceOrNot)

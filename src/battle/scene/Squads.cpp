@@ -18,6 +18,7 @@ namespace {
 /// Where the squad under construction is centred, in the interface.
 constexpr Vec2 kWorkbench{480, 120};
 constexpr Vec2 kPartTextPosition{480, 200};
+constexpr float kRebuiltSquadFadeSeconds = 12.5f; ///< How long a rebuilt squad takes to fade in.
 
 } // namespace
 
@@ -116,10 +117,12 @@ void CellSceneGame::fastCreatWorm()
     if (lastSquadParts.empty())
         return;
     beginSquad();
-    if (std::ranges::all_of(lastSquadParts, [this](Part code) { return addToSquad(code); }))
+    if (!std::ranges::all_of(lastSquadParts, [this](Part code) { return addToSquad(code); })) {
+        pendingSquad->removeFromParent();
+        clearWorkbench();
         return;
-    pendingSquad->removeFromParent();
-    clearWorkbench();
+    }
+    pendingSquad->appear(kRebuiltSquadFadeSeconds);
 }
 
 void CellSceneGame::clearWorkbench()

@@ -47,6 +47,16 @@ Worm::Worm(_WormType type, CellSceneGame& scene)
     head->setScaleX(-facing()); // the parts are drawn facing left
 }
 
+void Worm::appear(float seconds)
+{
+    setCascadeOpacityEnabled(true);
+    head->setCascadeOpacityEnabled(true);
+    for (WormBody* part : bodies)
+        part->setCascadeOpacityEnabled(true);
+    setOpacity(0);
+    runAction(act::fadeIn(seconds));
+}
+
 void Worm::wormStartAttack()
 {
     setWormData();

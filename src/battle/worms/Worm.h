@@ -37,6 +37,8 @@ public:
     // On the lane (Worm.cpp).
 
     void wormStartAttack();
+    /// Fades the whole squad in from nothing, parts and bars too.
+    void appear(float seconds);
     /// Squads lower on the screen are drawn in front.
     void placeOnLane(vela2d::Vec2 position);
     /// Whether it has come out from behind its own base.
