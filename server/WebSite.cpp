@@ -12,26 +12,38 @@ namespace {
 
 const std::string kActivityPath = "/activity";
 const std::string kOfferWallPath = "/assist/wx_scorewall/public/";
+const std::string kPackagesPath = "/packages";
 constexpr int kNotFound = 404;
+
+void serveSample(httplib::Server& server, const std::string& name, const std::string& text)
+{
+    server.Get(kPackagesPath + "/" + name, [text](const httplib::Request&, httplib::Response& response) {
+        response.set_content(text, "application/octet-stream");
+    });
+}
 
 } // namespace
 
-WebSite::WebSite(const std::filesystem::path& assets) : http(std::make_unique<httplib::Server>())
+WebSite::WebSite(const std::filesystem::path& assets, const Certificate& certificate)
+    : http(std::make_unique<httplib::Server>()),
+      https(std::make_unique<httplib::SSLServer>(certificate.file.c_str(), certificate.keyFile.c_str()))
 {
+    serveSample(*https, "sample", "A sample for the offer wall to download. It is no program.\n");
+    serveSample(*https, "update.apk", "A sample update for the game to download. It is no program.\n");
+    packages.emplace(*https);
+
     http->set_mount_point("/", assets);
     servePage(kActivityPath, assets / "web/activity.html");
     servePage(kOfferWallPath, assets / "web/offers.html");
-    http->Get("/packages/sample", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("A sample for the offer wall to download. It is no program.\n", "text/plain");
-    });
-    service.emplace(*http);
+    pages.emplace(*http);
 }
 
-// Pages are served on the service's threads and read its address, so they must be over before the optional that holds
-// it is reset: that marks it empty first.
+// Pages are served on the services' threads and read their addresses, so they must be over before the optionals that
+// hold them are reset: that marks them empty first.
 WebSite::~WebSite()
 {
-    service->stop();
+    pages->stop();
+    packages->stop();
 }
 
 std::string WebSite::activityUrl() const
@@ -44,6 +56,11 @@ std::string WebSite::offerWallUrl() const
     return site() + kOfferWallPath;
 }
 
+std::string WebSite::packagesUrl() const
+{
+    return "https://" + packages->address() + kPackagesPath;
+}
+
 void WebSite::servePage(const std::string& path, const std::filesystem::path& file)
 {
     http->Get(path, [this, file](const httplib::Request&, httplib::Response& response) {
@@ -54,6 +71,7 @@ void WebSite::servePage(const std::string& path, const std::filesystem::path& fi
             return;
         }
         replace(page, "{site}", site());
+        replace(page, "{packages}", packagesUrl());
         replace(page, "{days}", std::to_string(kMonthCardDays));
         replace(page, "{gold}", std::to_string(kMonthCardDailyGold));
         response.set_content(page, "text/html; charset=utf-8");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/CryptoFunc.h"
+#include "platform/StringUtils.h"
 #include "server/ConfigFiles.h"
 #include "server/GameServer.h"
 #include "server/OrderServer.h"
@@ -44,20 +45,22 @@ void serve(const Options& options)
     Accounts accounts(database);
 
     ConfigFiles config = fixedSettings();
-    const WebSite webSite(std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets");
+    const Certificate certificate = Certificate::in(options.data);
+    const WebSite webSite(std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets", certificate);
     config.deployment["OFFER_WALL_URL"] = webSite.offerWallUrl();
 
     const auto packetSecret = [&](const std::string& name, std::size_t bytes) {
         return quxanta::CryptoFunc::fromHex(config.deployment[name] = secrets.hex(name, bytes)).value();
     };
+    std::string appConfig = "HuoDong=" + webSite.activityUrl() + ";" + options.appConfig;
+    vela2d::StringUtils::replace(appConfig, "{packages}", webSite.packagesUrl());
     GameServer gameServer({.packetKey = packetSecret("PACKET_KEY", CPXEncryption::kMaxKeySize),
                            .packetIv = packetSecret("PACKET_IV", CPXEncryption::kIvSize),
-                           .appConfig = "HuoDong=" + webSite.activityUrl() + ";" + options.appConfig},
+                           .appConfig = std::move(appConfig)},
                           accounts);
     config.device["GSL_PORT"] = std::to_string(gameServer.port());
 
     Orders orders(database, accounts);
-    const Certificate certificate = Certificate::in(options.data);
     const std::string token = secrets.hex("HTTP_SECRET_TOKEN", kTokenBytes);
     const OrderServer orderServer(orders, certificate, kGameId, token);
     config.device["HTTP_SECRET_TOKEN"] = token;
@@ -81,7 +84,8 @@ int main(int argc, char** argv)
         ->required()
         ->type_name("DIR");
     command.add_option("--app-config", options.appConfig,
-                       "Application configuration to hand out, such as \"Version=20000;Mode=1;AppUpdateURL=...;\"");
+                       "Application configuration to hand out, such as \"Version=20000;Mode=1;AppUpdateURL=...;\". "
+                       "{packages} stands for where the sample packages are, such as {packages}/update.apk");
     try {
         command.parse(argc, argv);
         ::umask(S_IRWXG | S_IRWXO); // keys and records are for the owner alone

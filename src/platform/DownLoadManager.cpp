@@ -117,6 +117,7 @@ std::optional<DownLoadManager::ErrorCode> DownLoadManager::downLoad()
         .timeout = kTimeout,
         .stallLimit = kStallLimit,
         .refuseErrorStatus = true,
+        .httpsOnly = httpsOnly,
         .onData = [&](std::string_view block) { return static_cast<bool>(file << block); },
         .onProgress = std::bind_front(&DownLoadManager::assetsManagerProgressFunc, this),
     };

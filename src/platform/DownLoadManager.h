@@ -34,6 +34,14 @@ public:
     void setPause(bool pause) { paused = pause; }
     bool isPause() const { return paused; }
 
+    /// For a package that will be installed: it comes over HTTPS alone, after a redirect too, or not at all. A running
+    /// download keeps the way it was started.
+    void setHttpsOnly(bool only)
+    {
+        if (!busy)
+            httpsOnly = only;
+    }
+
     void setDelegate(DownLoadManagerDelegateProtocol* listener);
 
     // A running download keeps its address and its file.
@@ -81,6 +89,7 @@ private:
     std::weak_ptr<DownLoadManagerDelegateProtocol> delegate;
 
     int lastPercent = -1;
+    bool httpsOnly = false;
     /// From the start until the last report; meanwhile the worker owns the fields that describe the file.
     bool busy = false;
     std::atomic<bool> paused = false;

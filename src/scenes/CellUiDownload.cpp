@@ -5,6 +5,7 @@
 #include "channels/SysfuncPlus.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
+#include "engine/http/Transfer.h"
 #include "engine/widgets/LoadingBar.h"
 #include "game/GameData.h"
 #include "platform/StringUtils.h"
@@ -93,6 +94,9 @@ void CellUiDownload::startDownload()
 {
     if (data().downloadManager || data().downloadURL.empty())
         return;
+    // Whatever is fetched here is installed, so it must come from the server that the address names.
+    if (!isHttps(data().downloadURL))
+        return tellFailure("更新地址不安全");
     if (const auto slash = data().downloadURL.rfind('/'); slash != std::string::npos)
         data().apkName = data().downloadURL.substr(slash + 1);
     const std::string path = packagePath();
@@ -100,6 +104,7 @@ void CellUiDownload::startDownload()
 
     const auto download = data().downloadManager = DownLoadManager::create();
     download->setDelegate(this);
+    download->setHttpsOnly(true);
     if (FileUtils::getInstance()->isFileExist(path) && store().getBool(kDownloadedKey))
         return onSuccess(download.get());
     store().setBool(kDownloadedKey, false);
@@ -145,11 +150,9 @@ void CellUiDownload::showDownloading(bool show, int percent)
 void CellUiDownload::onError(DownLoadManager* manager, DownLoadManager::ErrorCode code)
 {
     const std::string storageName = manager->getStorageName();
-    const std::string reason = reasonFor(code);
     endDownload();
-    CellMessageBox::tell(UTF8Str("下载报错啦"), UTF8Str(reason));
     data().otherDownloads.erase(storageName);
-    CDataCollect::sharedData()->onCustomTimesEveQX("80944", "更新失败", {{"更新失败原因", reason}});
+    tellFailure(reasonFor(code));
 }
 
 void CellUiDownload::onSuccess(DownLoadManager* manager)
@@ -170,6 +173,12 @@ std::string CellUiDownload::getStringVersionByIntVersion(int version)
     for (; version / kVersionBase != 0; version /= kVersionBase)
         lesserParts.insert(0, '.' + std::to_string(version % kVersionBase));
     return std::to_string(version) + lesserParts;
+}
+
+void CellUiDownload::tellFailure(const std::string& reason)
+{
+    CellMessageBox::tell(UTF8Str("下载报错啦"), UTF8Str(reason));
+    CDataCollect::sharedData()->onCustomTimesEveQX("80944", "更新失败", {{"更新失败原因", reason}});
 }
 
 void CellUiDownload::endDownload()

@@ -14,7 +14,8 @@ public:
 
     /// For when the application's configuration has arrived.
     void processAutoUpdate();
-    /// Does nothing while a download runs. A package that an earlier run finished is not fetched again.
+    /// Does nothing while a download runs. A package that an earlier run finished is not fetched again, and one that
+    /// would not come over HTTPS is refused.
     void startDownload();
     void installUpdate();
     /// Installs one of the data store's other downloads.
@@ -31,6 +32,8 @@ public:
     static std::string getStringVersionByIntVersion(int version);
 
 private:
+    /// Tells the player, and the analytics, why there is no update.
+    void tellFailure(const std::string& reason);
     void endDownload();
 
     vela2d::NodeRef<Tv::Popup> progress;

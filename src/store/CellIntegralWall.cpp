@@ -1,6 +1,7 @@
 #include "store/CellIntegralWall.h"
 
 #include "channels/SysfuncPlus.h"
+#include "engine/http/Transfer.h"
 #include "platform/JsonText.h"
 #include "platform/SysFunc.h"
 #include "ui/UIManager.h"
@@ -25,6 +26,7 @@ void CellIntegralWall::start(const std::string& url)
         return;
 
     root = layout;
+    ownUrl = url;
     webView = layout->addNew<WebViewFactory>();
     webView->setPosition(frame->getPosition());
     webView->setContentSize(frame->getContentSize() * kPageShare);
@@ -44,7 +46,7 @@ void CellIntegralWall::exit()
         root->removeAllChildren();
 }
 
-void CellIntegralWall::onWebViewOnJSCallback(WebViewFactory* /*sender*/, const std::string& message)
+void CellIntegralWall::onWebViewOnJSCallback(WebViewFactory* sender, const std::string& message)
 {
     const auto colon = message.find(':');
     const auto equals = message.find('=', colon);
@@ -57,7 +59,7 @@ void CellIntegralWall::onWebViewOnJSCallback(WebViewFactory* /*sender*/, const s
         SysFunc::CanOpenURL(address) ? SysFunc::OpenURL(address) : answer("onLocalApp", address, false);
     else if (command == "islocal")
         answer("onLocalApp", address, SysFunc::CanOpenURL(address));
-    else if (command == "download")
+    else if (command == "download" && isOwnPage(sender) && vela2d::isHttps(address))
         download(address);
     else if (command == "hadDownload")
         answer("onHadDownloadApp", address, downloading.contains(address));
@@ -88,8 +90,15 @@ void CellIntegralWall::download(const std::string& address)
 
     const auto downloader = DownLoadManager::create();
     downloader->setDelegate(this);
+    downloader->setHttpsOnly(true);
     downloader->start(address, fileName);
     downloading[address] = fileName;
+}
+
+bool CellIntegralWall::isOwnPage(const WebViewFactory* sender) const
+{
+    const auto shown = sender ? vela2d::originOf(sender->getUrl()) : std::nullopt;
+    return shown && shown == vela2d::originOf(ownUrl);
 }
 
 void CellIntegralWall::answer(std::string_view function, const std::string& address, bool yes)

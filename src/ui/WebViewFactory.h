@@ -28,6 +28,8 @@ public:
     void loadFile(const std::string& name);
     void stopLoading() { forward(&View::stopLoading); }
     void reload() { forward(&View::reload); }
+    /// Of the page that is shown; empty before the first has come.
+    std::string getUrl() const { return webView ? webView->getUrl() : std::string(); }
     bool canGoBack() const { return webView && webView->canGoBack(); }
     bool canGoForward() const { return webView && webView->canGoForward(); }
     void goBack() { forward(&View::goBack); }

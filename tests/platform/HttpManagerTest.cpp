@@ -1,6 +1,7 @@
 #include "platform/HttpManager.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/http/Transfer.h"
 #include "support/Posted.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
@@ -92,4 +93,18 @@ TEST(HttpManager, TextHelpers)
     EXPECT_EQ(HttpManager::ToUpperCase("09afXz金"), "09AFxZ金");
     EXPECT_EQ(HttpManager::SecretKeyEncode("emp", "\x01\x02"), "Zm9x");
     EXPECT_EQ(HttpManager::SecretKeyEncode("foo", ""), "Zm9v");
+}
+
+TEST(WebAddresses, AreOfOneOriginOnlyWithTheSameSchemeHostAndPort)
+{
+    const auto origin = [](const std::string& url) { return vela2d::originOf(url); };
+    EXPECT_EQ(origin("HTTPS://Wall.Example:443/a?b=c"), origin("https://wall.example/d"));
+    for (const char* other : {"http://wall.example/", "https://wall.example:8443/", "https://other.example/"})
+        EXPECT_NE(origin(other), origin("https://wall.example/")) << other;
+    for (const char* none : {"", "wall.example/a", "127.0.0.1:1/a", "localapp:download=x", "//wall.example/"})
+        EXPECT_EQ(origin(none), std::nullopt) << none;
+
+    EXPECT_TRUE(vela2d::isHttps("HTTPS://wall.example/a.apk"));
+    for (const char* insecure : {"http://wall.example/a.apk", "ftp://wall.example/a.apk", "wall.example/a.apk"})
+        EXPECT_FALSE(vela2d::isHttps(insecure)) << insecure;
 }

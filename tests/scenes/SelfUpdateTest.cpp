@@ -20,10 +20,19 @@ using testing::HasSubstr;
 
 namespace {
 
-/// Sends half of the package, and the rest when the test lets it.
+/// Sends half of the package, and the rest when the test lets it, over HTTPS with the local server's certificate. Its
+/// "/moved.apk" leads to the same package over plain HTTP, which nobody should fetch.
 struct PackageServer {
-    PackageServer()
+    explicit PackageServer(const server::Certificate& certificate) : web(certificate)
     {
+        plain.Get("/v2.apk", [this](const httplib::Request&, httplib::Response& response) {
+            ++plainRequests;
+            response.set_content("from anybody", "text/plain");
+        });
+        plain.start();
+        web.Get("/moved.apk", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(plain.url("/v2.apk"));
+        });
         web.Get("/v2.apk", [this](const httplib::Request&, httplib::Response& response) {
             ++requests;
             response.set_content_provider(8, "text/plain", [this](auto, auto, httplib::DataSink& sink) {
@@ -44,15 +53,17 @@ struct PackageServer {
     }
 
     std::atomic<int> requests = 0;
+    std::atomic<int> plainRequests = 0;
     std::atomic<bool> mayFinish = false;
-    WebServer web;
+    SecureWebServer web;
+    WebServer plain;
 };
 
-/// The real game, on its title screen, with a server whose configuration offers an update.
-struct SelfUpdate : PackageServer, OnlineTest {
+/// The real game, on its title screen, with a server whose configuration offers its sample update.
+struct SelfUpdate : OnlineTest {
     SelfUpdate()
         : OnlineTest(
-              {"--app-config", "Version=20000;Mode=1;UpdateDesc=花园里来了新朋友;AppUpdateURL=" + web.url("/v2.apk;")})
+              {"--app-config", "Version=20000;Mode=1;UpdateDesc=花园里来了新朋友;AppUpdateURL={packages}/update.apk;"})
     {
     }
 
@@ -75,15 +86,29 @@ struct SelfUpdate : PackageServer, OnlineTest {
         return waitUntil([] { return textOf("KW_DOWNLOAD_PROGRESS") == "50"; });
     }
 
+    static void offer(const std::string& url) { GameData::getInstance()->downloadURL = url; }
+
+    PackageServer packages{server::Certificate::in(serverData.path())};
+    SecureWebServer& web = packages.web;
     std::unique_ptr<vela2d::Application> application = createApplication();
     CellUiDownload& update = *CellUiDownload::getInstance();
 };
 
 } // namespace
 
-TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
+TEST_F(SelfUpdate, TheServersSampleIsDownloadedAndHandedToThePlugin)
 {
     EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "花园里来了新朋友");
+    press(kEnter);
+    ASSERT_TRUE(showsBox("下载成功"));
+    EXPECT_THAT(data.read("update.apk"), HasSubstr("sample update"));
+    press(kEnter);
+    EXPECT_THAT(data.read("install-requests.log"), EndsWith(data.path() + "/update.apk\n"));
+}
+
+TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
+{
+    offer(web.url("/v2.apk"));
     press({kEnter, kEnter});
     ASSERT_TRUE(reachesHalf());
     EXPECT_EQ(dynamic_cast<vela2d::LoadingBar&>(*shown("KW_DOWNLOAD_BAR")).getPercent(), 50);
@@ -94,11 +119,11 @@ TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
     runSeconds(0.5f);
     shot("update-progress");
 
-    finishSending();
+    packages.finishSending();
     ASSERT_TRUE(showsBox("下载成功"));
     EXPECT_FALSE(shown("KW_DOWNLOAD_BAR"));
     EXPECT_EQ(data.read("v2.apk"), "halfdone");
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(packages.requests, 1);
 
     press(kEnter);
     EXPECT_THAT(data.read("install-requests.log"), EndsWith(data.path() + "/v2.apk\n"));
@@ -111,11 +136,12 @@ TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
 
 TEST_F(SelfUpdate, APackageFromAnEarlierRunIsNotFetchedAgain)
 {
+    offer(web.url("/v2.apk"));
     data.write("v2.apk", "earlier");
     vela2d::KeyValueStore::getInstance()->setInteger("KW_DATA_DOWNLOADSUCCESS", 1);
     press({kEnter, kEnter});
     EXPECT_THAT(data.read("install-requests.log"), HasSubstr("/v2.apk"));
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(packages.requests, 0);
 }
 
 TEST_F(SelfUpdate, EachFailureIsToldAndLeadsBackToTheQuestion)
@@ -124,7 +150,7 @@ TEST_F(SelfUpdate, EachFailureIsToldAndLeadsBackToTheQuestion)
                                                                          {"/store.sqlite", "无法创建文件"},
                                                                          {"/broken.zip", "未知原因"},
                                                                          {"/v2.apk", "下载中断请稍后再试"}}) {
-        GameData::getInstance()->downloadURL = web.url(path);
+        offer(web.url(path));
         press(kEnter);
         if (path == "/v2.apk" && reachesHalf())
             GameData::getInstance()->downloadManager->cancel();
@@ -135,6 +161,32 @@ TEST_F(SelfUpdate, EachFailureIsToldAndLeadsBackToTheQuestion)
         runFrames(2);
         EXPECT_THAT(focus(), testing::StartsWith("更新提示"));
     }
+    EXPECT_EQ(data.read("install-requests.log"), "");
+}
+
+TEST_F(SelfUpdate, APackageThatWouldNotComeOverHttpsIsRefused)
+{
+    vela2d::KeyValueStore& store = *vela2d::KeyValueStore::getInstance();
+
+    for (const auto& [url, reason] : {std::pair{packages.plain.url("/v2.apk"), "更新地址不安全"},
+                                      {"HTTP://127.0.0.1:1/v2.apk", "更新地址不安全"},
+                                      {"127.0.0.1:1/v2.apk", "更新地址不安全"},
+                                      {web.url("/moved.apk"), "下载超时请稍后再试"}}) {
+        offer(url);
+        press(kEnter);
+        ASSERT_TRUE(showsBox("下载报错啦")) << url;
+        EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), reason) << url;
+        EXPECT_THAT(data.read("analytics.log"), HasSubstr(reason));
+        if (reason == std::string("更新地址不安全")) {
+            EXPECT_EQ(store.getString("KW_DATA_APKPATH"), "") << "nothing is stored as the update";
+            runSeconds(0.5f); // for the box to open whole
+            shot("update-refused");
+        }
+        press(kEnter);
+        runFrames(2);
+    }
+    EXPECT_EQ(packages.plainRequests, 0);
+    EXPECT_EQ(store.getInteger("KW_DATA_DOWNLOADSUCCESS"), 0);
     EXPECT_EQ(data.read("install-requests.log"), "");
 }
 

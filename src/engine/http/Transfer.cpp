@@ -6,7 +6,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 
@@ -14,6 +16,7 @@ namespace vela2d {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocol = "https";
 constexpr long kMostRedirects = 10;
 
 struct Trust : Singleton<Trust> {
@@ -47,10 +50,11 @@ int progress(Running* running, curl_off_t total, curl_off_t received, curl_off_t
     return isProcessEnding() || (onProgress && !onProgress(isTheFile ? total : 0, received));
 }
 
-void restrictPeers(CURL* handle)
+void restrictPeers(CURL* handle, bool httpsOnly)
 {
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    const char* protocols = httpsOnly ? kSecureProtocol : kProtocols;
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
 
     // No proxy can reach a server on this machine.
@@ -81,7 +85,7 @@ Transfer::Result Transfer::perform() const
         return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
     Running running{*this, handle};
 
-    restrictPeers(handle);
+    restrictPeers(handle, httpsOnly);
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
     if (body) {
@@ -138,6 +142,33 @@ std::string resolveUrl(const std::string& base, const std::string& reference)
         curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return reference;
     return Owned<char, curl_free>(text).get();
+}
+
+std::optional<Origin> originOf(const std::string& url)
+{
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&](CURLUPart which, unsigned flags = 0) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK)
+            return std::nullopt;
+        std::string value = Owned<char, curl_free>(text).get();
+        std::ranges::transform(value, value.begin(), [](unsigned char c) { return std::tolower(c); });
+        return value;
+    };
+    auto scheme = part(CURLUPART_SCHEME);
+    auto host = part(CURLUPART_HOST);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port)
+        return std::nullopt;
+    return Origin{std::move(*scheme), std::move(*host), std::move(*port)};
+}
+
+bool isHttps(const std::string& url)
+{
+    const auto origin = originOf(url);
+    return origin && origin->scheme == kSecureProtocol;
 }
 
 } // namespace vela2d

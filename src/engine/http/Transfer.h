@@ -33,6 +33,8 @@ struct Transfer {
     std::chrono::seconds stallLimit{0};
     /// Treats a status of 400 or more as a failure, and takes none of its body.
     bool refuseErrorStatus = false;
+    /// Speaks HTTPS alone, after a redirect too: for what must come from the server that it names.
+    bool httpsOnly = false;
 
     /// Takes each block as it arrives; false fails the transfer.
     std::function<bool(std::string_view block)> onData;
@@ -50,5 +52,19 @@ struct Transfer {
 
 /// The address that `reference` means on the page at `base`; `reference` itself where there is no telling.
 std::string resolveUrl(const std::string& base, const std::string& reference);
+
+/// Who answers at an address: its scheme, host and port, in lower case, with the scheme's own port filled in.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    bool operator==(const Origin&) const = default;
+};
+
+/// Nothing for a text that is no whole web address.
+std::optional<Origin> originOf(const std::string& url);
+/// Whether what comes from `url` can only come from the server that it names, with its certificate checked.
+bool isHttps(const std::string& url);
 
 } // namespace vela2d

@@ -33,6 +33,11 @@ void WebView::loadFile(const std::string& file)
     visitNew({file.starts_with(kFileScheme) ? file : std::string(kFileScheme) + file});
 }
 
+std::string WebView::getUrl() const
+{
+    return page ? page->getUrl() : std::string();
+}
+
 void WebView::evaluateJS(const std::string& script)
 {
     report(onEvaluateJS, script);

@@ -24,6 +24,8 @@ public:
     void stopLoading() { loading = nullptr; }
     void reload() { goTo(position); }
 
+    /// Where the page that is shown came from, after its redirects; empty before the first has come.
+    std::string getUrl() const;
     bool canGoBack() const { return position > 0; }
     bool canGoForward() const { return position + 1 < history.size(); }
     void goBack() { goTo(position - 1); }
