@@ -84,6 +84,18 @@ void fromText(const std::string& text, Field& field)
         field = text;
 }
 
+/// Fills `entry` from its stored text, unless that has the wrong number of fields.
+template <class Record>
+bool readStored(const std::string& text, Record& entry)
+{
+    const std::vector<std::string> pieces = stovs(text, "#");
+    if (pieces.size() != std::tuple_size_v<decltype(storedFields(entry))>)
+        return false;
+    auto piece = pieces.begin();
+    std::apply([&](auto&... field) { (fromText(*piece++, field), ...); }, storedFields(entry));
+    return true;
+}
+
 } // namespace
 
 void saveStreamData(std::string_view key, std::span<const unsigned char> bytes)
@@ -137,15 +149,25 @@ template <class Record>
 void CachedList<Record>::loadEntries()
 {
     entries.clear();
+    bool damaged = false;
     for (const std::string& text : stovs(KeyValueStore::getInstance()->getString(listKey), "&")) {
-        const std::vector<std::string> pieces = stovs(text, "#");
         Record entry;
-        if (pieces.size() != std::tuple_size_v<decltype(storedFields(entry))>)
-            continue;
-        auto piece = pieces.begin();
-        std::apply([&](auto&... field) { (fromText(*piece++, field), ...); }, storedFields(entry));
-        entries.push_back(std::move(entry));
+        if (readStored(text, entry))
+            entries.push_back(std::move(entry));
+        else
+            damaged = true;
     }
+    if (damaged)
+        dropVersion();
+}
+
+template <class Record>
+void CachedList<Record>::dropVersion()
+{
+    // Forgotten on the device too, so that a game killed before the next list arrives still asks for all of it.
+    version = {};
+    KeyValueStore::getInstance()->remove(versionKey);
+    vela2d::log("load{}: unreadable entries skipped; the next request asks for the whole list", name);
 }
 
 template <class Record>

@@ -36,11 +36,14 @@ public:
     void loadVersion() { loadStreamData(versionKey, version.bytes); }
     /// Entries are joined by "&", their fields by "#".
     void saveEntries() const;
-    /// Skips entries with the wrong number of fields.
+    /// Skips entries with the wrong number of fields, as a server text holding "#" or "&" leaves them, and then
+    /// forgets the version, so that the server sends the whole list again.
     void loadEntries();
     void load();
 
 private:
+    void dropVersion();
+
     std::string_view name;
     std::string_view listKey;
     std::string_view versionKey;

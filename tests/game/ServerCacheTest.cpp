@@ -55,13 +55,47 @@ TEST_F(ServerCacheTest, ListsKeepTheirStoredFormats)
     EXPECT_EQ(store().getString("GSL_LIST_VERSION"), "ab01" + std::string(28, '0'));
 }
 
-TEST_F(ServerCacheTest, DamagedEntriesAndShortVersionsLoadAsFarAsTheyGo)
+TEST_F(ServerCacheTest, AShortVersionOfAnIntactListFillsItsLeadingBytes)
+{
+    for (const auto& [text, loaded] :
+         {std::pair{"1#2#3&x#10#11", std::vector<App>{{1, 2, 3}, {0, 10, 11}}}, {"", std::vector<App>{}}}) {
+        store().setString("APP_LIST", text);
+        store().setString("APP_LIST_VERSION", "0a0b0");
+        const ServerCache next = nextRun();
+        EXPECT_EQ(next.appList.entries, loaded) << text;
+        EXPECT_EQ(next.appList.version, (Version{{10, 11}})) << text;
+    }
+}
+
+TEST_F(ServerCacheTest, DamagedEntriesLoadAsFarAsTheyGoAndTheListIsAskedForAgain)
 {
     store().setString("APP_LIST", "1#2#3&4#5&&6#7#8#9&x#10#11");
-    store().setString("APP_LIST_VERSION", "0a0b0");
+    store().setString("APP_LIST_VERSION", "ab" + std::string(30, '1'));
     const ServerCache next = nextRun();
     EXPECT_EQ(next.appList.entries, (std::vector<App>{{1, 2, 3}, {0, 10, 11}}));
-    EXPECT_EQ(next.appList.version, (Version{{10, 11}}));
+    EXPECT_EQ(next.appList.version, Version());
+    EXPECT_EQ(store().getString("APP_LIST_VERSION"), "");
+}
+
+TEST_F(ServerCacheTest, AnEntryThatSplitsItselfIsAdoptedAgainWithTheNextList)
+{
+    using quxanta::Product;
+    const Version edition{{0xAB, 1}};
+    const std::vector<Product> sent{
+        {.id = 1, .name = "a"}, {.id = 2, .name = "b", .imageUrl = "http://h/p.png?a=1&b=2"}, {.id = 3, .name = "c"}};
+    cache.products.receiving = sent;
+    cache.products.finishReceiving(edition);
+
+    ServerCache next = nextRun();
+    EXPECT_EQ(next.products.entries, (std::vector{sent[0], sent[2]}));
+    EXPECT_EQ(next.products.version, Version());
+    EXPECT_EQ(store().getString("PRODUCT_LIST_VERSION"), "");
+
+    next.products.beginReceiving();
+    next.products.receiving = sent;
+    next.products.finishReceiving(edition);
+    EXPECT_EQ(next.products.entries, sent);
+    EXPECT_EQ(store().getString("PRODUCT_LIST_VERSION"), "ab01" + std::string(28, '0'));
 }
 
 TEST_F(ServerCacheTest, TheAccountComesBackButItsPasswordIsNotStoredInTheClear)

@@ -97,6 +97,19 @@ TEST_F(GameMessages, AListWithAnUnreadableAnswerKeepsItsOldEdition)
     EXPECT_EQ(nextRun().appInfoVersion, Version());
 }
 
+TEST_F(GameMessages, AListThatCannotBeReadBackIsAskedForWholeOnTheNextStart)
+{
+    refreshAllLists();
+    messages.reqList();
+    read();
+    say(12009, numbers({1, 5}) + text("a.b?x=1&y=2") + number(0x10050));
+    say(12012, versions("Gpac"));
+
+    data.loadServerCache();
+    messages.reqList();
+    EXPECT_EQ(read().body, numbers({3, 9}) + version(0) + versions("pa") + numbers({10000, 0}) + version('c'));
+}
+
 TEST_F(GameMessages, FindingARoomLeadsToASeatInIt)
 {
     refreshAllLists();
