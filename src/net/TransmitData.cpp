@@ -2,6 +2,7 @@
 
 #include "game/GameData.h"
 #include "net/CellDataProtocol.h"
+#include "net/CellLogin.h"
 
 #include <utility>
 
@@ -15,6 +16,9 @@ void TransmitData::reqGetData()
 void TransmitData::reqSaveData(const PlayerGameData& record)
 {
     unconfirmed = record;
+    // The server ignores a save before the login, so it would never be answered: it waits for onLoggedIn instead.
+    if (!CellLogin::getInstance()->isLoggedIn())
+        return;
     ++unansweredSaves;
     follow(CellDataProtocol::getInstance())->start(makeReport(REPORT_ACTION_SAVE_DATA, playerDataLv2String(record)));
 }

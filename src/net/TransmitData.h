@@ -8,10 +8,12 @@
 namespace quxanta {
 
 /// Loads and saves the player record. The game plays on without waiting for the server, so this flow also sees to it
-/// that no late answer undoes what has been earned since, and that a save lost with its link is made again.
+/// that no late answer undoes what has been earned since, and that a save lost with its link is made again. A save
+/// made before the login waits for it.
 class TransmitData : public TransmitAccountRequest, public vela2d::Singleton<TransmitData> {
 public:
     void reqGetData();
+    /// Sends the record at once when logged in, and otherwise after the next login.
     void reqSaveData(const PlayerGameData& record);
 
     void onLoadAnswer(const NoticeAward& notice);

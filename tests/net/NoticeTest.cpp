@@ -4,6 +4,7 @@
 #include "net/CellStore.h"
 #include "net/ScriptedServerTest.h"
 #include "net/TransmitData.h"
+#include "net/TransmitLogin.h"
 #include "net/TransmitStore.h"
 
 using namespace quxanta;
@@ -81,6 +82,30 @@ TEST_F(Notices, ALostSaveIsMadeAgainAfterTheSamePlayersNextLogin)
     saveWithGold(40);
     logIn(8);
     EXPECT_TRUE(isQuiet()) << "somebody else's";
+}
+
+TEST_F(Notices, ASaveMadeBeforeTheLoginIsAnsweredGoesAfterItAndLaterAnswersCount)
+{
+    TransmitLogin::getInstance()->startAsDevice();
+    accept();
+    shakeHands();
+    EXPECT_EQ(read().id, 12001);
+    saveWithGold(10);
+    EXPECT_TRUE(isQuiet()) << "a server ignores a save before the login";
+
+    say(12002, loginAnswer(0));
+    EXPECT_EQ(read(), saveOf(10)) << "after the login";
+    say(12049, notice(105, 0, "mny=11;"));
+    EXPECT_EQ(record.gold, 11);
+
+    for (const int gold : {20, 30}) {
+        saveWithGold(gold);
+        EXPECT_EQ(read(), saveOf(gold));
+        say(12049, notice(105, 0, "mny=" + std::to_string(gold + 1) + ";"));
+        EXPECT_EQ(record.gold, gold + 1) << "the answer to a later save is taken";
+    }
+    logIn();
+    EXPECT_TRUE(isQuiet()) << "every save was confirmed";
 }
 
 TEST_F(Notices, EachTypeReachesItsHandlerAndUnreadableOnesReachNobody)
