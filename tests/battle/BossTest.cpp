@@ -179,6 +179,31 @@ TEST_F(BossTest, ASquadThrownBehindItsBaseWalksOutAgain)
     EXPECT_TRUE(runUntil([&] { return squad->detectionWormPosition(); }, 2));
 }
 
+TEST_F(BossTest, AnEnemyGrenadeNeverHitsItsOwnBoss)
+{
+    constexpr float kThrow = 250; // within a grenade's range, and far from where the boss stands
+    {
+        SCOPED_TRACE("in the air as the boss steps in");
+        open("", GameData::VazoDo, kPasses[0]);
+        const auto aimedAt = dummy(1000);
+        theirs("3", aimedAt->getPositionX() + kThrow);
+        ASSERT_TRUE(runUntil([this] { return timesHeard("Eff_Grenade") == 1; }));
+        // The boss's step carries our squads 200 back, which brings this one to where the grenade comes down.
+        const auto underIt = dummy(800);
+        battle().enemyBase->beAttacked(1001);
+        EXPECT_TRUE(runUntil([&] { return lost(underIt) > 0; }));
+        EXPECT_EQ(battle().boss->hp, battle().boss->maxHp);
+    }
+    {
+        SCOPED_TRACE("thrown with the boss on the field");
+        const Boss& boss = summon(1);
+        const auto target = dummy(1000);
+        theirs("3", target->getPositionX() + kThrow);
+        EXPECT_TRUE(runUntil([&] { return lost(target) > 0; }, 5));
+        EXPECT_EQ(boss.hp, boss.maxHp);
+    }
+}
+
 TEST_F(BossTest, WithoutFiguresItFallsAtTheFirstHit)
 {
     config.write("BossData.xml", "<t/>");
