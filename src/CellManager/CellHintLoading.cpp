@@ -25,7 +25,6 @@ bool CellHintLoading::show(const std::string& text, std::function<void()> onCanc
                            const std::string& timeoutMessage, const std::string& layoutPath)
 {
     UIManager& ui = *UIManager::getInstance();
-    TvControl& control = *TvControl::getInstance();
     const bool wasUp = isUp();
     if (!wasUp) {
         hide(); // one that an earlier scene took with it may still have a time-out pending
@@ -34,19 +33,30 @@ bool CellHintLoading::show(const std::string& text, std::function<void()> onCanc
             ui.getSceneRoot()->addChild(root, ZOrder::kLoadingHint);
             root->setPosition(kPlace);
             messageOnTimeout = timeoutMessage;
-            if (Node* cancelKey = root->findDescendant(kCancelKeyName)) // the player must learn that back cancels
-                cancelKey->setVisible(onCancel != nullptr);
             if (timeoutSeconds != 0)
                 timers.once(getLoadingKey(text, layoutPath), static_cast<float>(timeoutSeconds),
                             [this] { showTimeOut(); });
         }
-        control.on(hint, Tv::NodeCallBack_Back, std::move(onCancel));
-        TvControl::onHintCancel();
     }
+    offerCancel(std::move(onCancel), wasUp);
+    if (!wasUp)
+        TvControl::onHintCancel();
     // Not through the registry, where the loading overlay may have taken the place of this layout.
     if (auto* label = hint ? hint->findDescendant<Label>(kTextName) : nullptr)
         label->setString(text);
     return true;
+}
+
+void CellHintLoading::offerCancel(std::function<void()> onCancel, bool replacing)
+{
+    // The player must learn whether back cancels.
+    if (Node* cancelKey = hint ? hint->findDescendant(kCancelKeyName) : nullptr)
+        cancelKey->setVisible(onCancel != nullptr);
+    TvControl& control = *TvControl::getInstance();
+    if (onCancel)
+        control.on(hint, Tv::NodeCallBack_Back, std::move(onCancel));
+    else if (replacing) // the focus controller keeps the earlier action until another takes its place
+        control.ignore(hint, {Tv::NodeCallBack_Back});
 }
 
 void CellHintLoading::hide()

@@ -9,10 +9,13 @@
 #include "store/CellHttpCenter.h"
 #include "store/OrderAnswer.h"
 
+#include <algorithm>
+
 namespace quxanta {
 namespace {
 
-constexpr int kOrderTag = 4;
+/// Each order request has a number of its own from here on, apart from the fixed numbers of other requests.
+constexpr int kFirstOrderTag = 1000;
 
 OrderForm::Fields orderFor(const Product& product)
 {
@@ -42,14 +45,15 @@ void CellSubmitOrder::start(int productId)
     vela2d::log("SDK_ID={};strNumID={};strGameID={};strPropID={};strMarkeyID={};strParprice={}", order["sdk_id"],
                 order["numid"], order["gameid"], order["propid"], order["market"], order["parprice"]);
     CellHttp::start(); // listen first, so that no answer is too quick
-    CellHttpCenter::getInstance()->HttpRequestPost(kOrderTag, Deployment::get("ORDER_BASE_URL"), OrderForm::kOrderPath,
+    latestTag = std::max(latestTag + 1, kFirstOrderTag);
+    CellHttpCenter::getInstance()->HttpRequestPost(latestTag, Deployment::get("ORDER_BASE_URL"), OrderForm::kOrderPath,
                                                    std::move(order), {{"ext", {{"appname", "Pelliquo"}}}});
 }
 
 void CellSubmitOrder::onHttpResult(int tag, bool ok, const char* body)
 {
-    if (tag != kOrderTag)
-        return;
+    if (tag != latestTag)
+        return; // an order that was given up on, issued perhaps for another product
     const OrderAnswer answer = OrderAnswer::read(ok, body);
     if (answer.accepted && !answer.orderId.empty()) {
         orderId = answer.orderId;

@@ -4,7 +4,8 @@
 
 namespace quxanta {
 
-/// The first step of a purchase: asks the order server for an order id.
+/// The first step of a purchase: asks the order server for an order id. Only the answer to the latest request counts,
+/// so a purchase never takes the order of one that was given up on before it.
 class CellSubmitOrder : public CellHttp, public vela2d::Singleton<CellSubmitOrder> {
 public:
     using CellHttp::start;
@@ -20,6 +21,7 @@ public:
 private:
     std::string orderId;
     std::string errorText;
+    int latestTag = 0; ///< The number of the request whose answer is awaited.
 };
 
 } // namespace quxanta

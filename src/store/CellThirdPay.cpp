@@ -49,10 +49,11 @@ void CellThirdPay::start(const Product& wanted, const std::string& orderId, cons
 
 void CellThirdPay::onPayResult(PayResultCode code, const std::string& message, const vela2d::ValueMap& /*info*/)
 {
+    if (!std::exchange(waiting, false))
+        return; // the word of a payment that was given up on, or a second word on one that has its result
     resultCode = code;
     resultMessage = message;
-    if (std::exchange(waiting, false))
-        code == PAY_RESULT_SUCCESS ? success(0) : fail(0);
+    code == PAY_RESULT_SUCCESS ? success(0) : fail(0);
     reportToAnalytics();
 }
 

@@ -12,7 +12,8 @@ class CellThirdPay : public Cell, public vela2d::Singleton<CellThirdPay> {
 public:
     using Cell::start;
     void start(const Product& wanted, const std::string& orderId, const std::string& userData);
-    /// From the channel, or from the player who will wait no longer.
+    /// From the channel, or from the player who will wait no longer. Only the first result of each start counts, and
+    /// it alone is reported to analytics.
     void onPayResult(PayResultCode code, const std::string& message, const vela2d::ValueMap& info);
 
     int getPayResultCode() const { return resultCode; }

@@ -16,23 +16,32 @@ namespace quxanta {
 namespace {
 
 constexpr int kHintSeconds = 30;
+constexpr const char* kCancelled = "取消支付";
 
 } // namespace
 
 void TransmitStorePay::start(int productId)
 {
-    if (hintText)
-        return showHint(*hintText);
-    showHint("正在请求订单号,请稍等...");
+    if (phase == Phase::cancelled)
+        return; // its report is on the way, and takes the hint with it
+    if (phase != Phase::none)
+        return showHint();
     currentProductId = productId;
+    enter(Phase::ordering);
     follow(CellSubmitOrder::getInstance())->start(productId);
 }
 
 void TransmitStorePay::CancelRequestPay()
 {
     vela2d::log("PZT==============>>>>>>>>>>>>>>>>>>CancelRequestPay()");
-    errorText = "取消支付";
-    CellThirdPay::getInstance()->onPayResult(vela2d::plugin::PAY_RESULT_CANCEL, errorText, {});
+    switch (phase) {
+    case Phase::ordering: return abandonOrder();
+    case Phase::paying:
+        return CellThirdPay::getInstance()->onPayResult(vela2d::plugin::PAY_RESULT_CANCEL, kCancelled, {});
+    case Phase::delivering: // the money is taken, so what was paid for is credited
+    case Phase::none:
+    case Phase::cancelled: return;
+    }
 }
 
 std::string TransmitStorePay::getPayUserData(int channel)
@@ -77,7 +86,7 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 {
     const Product wanted = product();
     const std::string& orderId = CellSubmitOrder::getInstance()->getOrder();
-    showHint("正在支付中,请稍等...");
+    enter(Phase::paying);
     vela2d::log("Product_PAY =======>> ID={};name={};desc={};price={:.2f};orderid={}", wanted.id, wanted.name,
                 wanted.description, wanted.price, orderId);
     follow(CellThirdPay::getInstance())->start(wanted, orderId, getPayUserData(wanted.type));
@@ -85,6 +94,7 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 
 void TransmitStorePay::OnReqThirdPayCallBack()
 {
+    enter(Phase::delivering);
     follow(CellDeliverGoods::getInstance())->start(CellThirdPay::getInstance()->getPayResultInfo());
     const Product paid = product();
     CDataCollect::sharedData()->onPayShoppingQX(std::to_string(paid.type), fmt::format("{:.2f}", paid.price),
@@ -96,16 +106,34 @@ void TransmitStorePay::OnReqDeliverGoodsCallBack()
     success(0);
 }
 
-void TransmitStorePay::showHint(std::string text)
+/// Nobody pays for the order that the server may still issue: the flow hears no more of it.
+void TransmitStorePay::abandonOrder()
 {
-    hintText = text;
-    CellHintLoading::getInstance()->show(
-        text, [this] { CancelRequestPay(); }, kHintSeconds, "", "Loading/Loading.csb");
+    CellSubmitOrder::getInstance()->removeCellCallBack(this);
+    phase = Phase::cancelled;
+    errorText = kCancelled;
+    fail(0);
+}
+
+void TransmitStorePay::enter(Phase next)
+{
+    phase = next;
+    showHint();
+}
+
+/// Back cancels the purchase until the money is taken, and the hint says so.
+void TransmitStorePay::showHint()
+{
+    std::function<void()> cancel;
+    if (phase == Phase::ordering || phase == Phase::paying)
+        cancel = [this] { CancelRequestPay(); };
+    CellHintLoading::getInstance()->show(phase == Phase::ordering ? "正在请求订单号,请稍等..." : "正在支付中,请稍等...",
+                                         std::move(cancel), kHintSeconds, "", "Loading/Loading.csb");
 }
 
 void TransmitStorePay::unsubscribe()
 {
-    hintText.reset();
+    phase = Phase::none;
     CellHintLoading::getInstance()->hide();
     Tv::TvControl::onHintCancel();
 }

@@ -3,8 +3,6 @@
 #include "CellManager/Transmit.h"
 #include "game/Product.h"
 
-#include <optional>
-
 namespace quxanta {
 
 /// A purchase from start to end, under a loading hint: the order server issues an order, the payment channel takes the
@@ -13,9 +11,10 @@ class TransmitStorePay : public Transmit, public vela2d::Singleton<TransmitStore
 public:
     using Transmit::start;
     /// For one of the products that the store has listed. A purchase can outlast its hint, and may be paid already:
-    /// while one is under way, this only brings its hint back.
+    /// while one is under way, this only brings back the hint of the step it has reached.
     void start(int productId);
-    /// The back key on the hint. It ends the purchase only while the payment is awaited.
+    /// The back key on the hint. Before the payment it ends the purchase, and during the payment it cancels that. Once
+    /// the money is taken it does nothing: the purchase goes on to be credited.
     void CancelRequestPay();
 
     /// The product that the flow's report is about.
@@ -33,15 +32,26 @@ protected:
     void unsubscribe() override;
 
 private:
+    /// How far the purchase has got. Each step has its own hint.
+    enum class Phase {
+        none,       ///< no purchase is under way
+        ordering,   ///< the order server is asked for an order
+        paying,     ///< the payment channel has the order
+        delivering, ///< paid: the order server confirms it
+        cancelled,  ///< given up before the payment, its report on the way
+    };
+
     void OnReqStoreOrderCallBack();
     void OnReqThirdPayCallBack();
     void OnReqDeliverGoodsCallBack();
+    void abandonOrder();
 
-    void showHint(std::string text);
+    void enter(Phase next);
+    void showHint();
     Product product() const;
 
     int currentProductId = -1;
-    std::optional<std::string> hintText; ///< Set while a purchase is under way.
+    Phase phase = Phase::none;
     std::string errorText;
 };
 

@@ -148,19 +148,30 @@ TEST_F(Dialogs, BoxesGoWithTheirSceneAndCancellingWithoutOneClosesNothing)
     EXPECT_EQ(heard, "ok +2");
 }
 
-TEST_F(Dialogs, AHintKeepsItsFirstTimeOutAndCancelFunction)
+TEST_F(Dialogs, AHintKeepsItsFirstTimeOutButTakesTheLatestCancel)
 {
+    control.on(UIManager::getInstance()->getSceneRoot(), Tv::NodeCallBack_Back, [this] { heard += "behind "; });
+    hint.show("一", nullptr, 3, "超时", kHintLayout);
+    EXPECT_FALSE(shown("LoadingCancelKey"));
+    press(kBack);
+    EXPECT_EQ(heard, "behind ") << "a new hint without a cancel leaves back alone";
+
     hint.show(
-        "一", [this] { heard += "cancelled"; }, 3, "超时", kHintLayout);
-    runSeconds(2);
-    hint.show("正在连接服务器", nullptr, 30, "", kHintLayout);
+        "二", [this] { heard += "stale "; }, 30, "", kHintLayout);
+    hint.show(
+        "正在连接服务器", [this] { heard += "latest "; }, 30, "", kHintLayout);
     EXPECT_EQ(textOf("LoadingText"), "正在连接服务器");
     EXPECT_TRUE(shown("LoadingCancelKey"));
     shot("loading-hint");
     press(kBack);
-    EXPECT_EQ(heard, "cancelled");
+    EXPECT_EQ(heard, "behind latest ");
 
-    runSeconds(1);
+    hint.show("不能取消", nullptr, 30, "", kHintLayout);
+    EXPECT_FALSE(shown("LoadingCancelKey"));
+    press(kBack);
+    EXPECT_EQ(heard, "behind latest ") << "neither an earlier cancel nor what lies behind";
+
+    runSeconds(3);
     EXPECT_FALSE(shown("LoadingText"));
     EXPECT_EQ(textOf(kMessage), "超时");
     press(kEnter);

@@ -2,6 +2,7 @@
 #include "game/GameData.h"
 #include "server/OrderServer.h"
 #include "store/CellHttpCenter.h"
+#include "store/CellSubmitOrder.h"
 #include "store/NodeStore.h"
 #include "store/TransmitStorePay.h"
 #include "support/GameTest.h"
@@ -13,10 +14,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+
 using namespace quxanta;
 using namespace support;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -24,7 +30,9 @@ namespace {
 
 constexpr const char* kIssued = R"({"code":0,"data":{"orderid":"A7"}})";
 constexpr const char* kConfirmed = R"({"code":0})";
+constexpr const char* kAwaitingOrder = "正在请求订单号,请稍等...";
 constexpr const char* kAwaitingPayment = "正在支付中,请稍等...";
+constexpr const char* kCancelKey = "LoadingCancelKey";
 constexpr const char* kMessage = "KW_MESSAGE_BOX_MESSAGE";
 
 /// The store, open on its month card, with an order server and a payment provider that say what the test tells them to.
@@ -34,7 +42,13 @@ struct Purchase : GameTest {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex);
             requests.push_back(request.method + " " + request.target + " " + request.body);
-            response.set_content(request.path.ends_with("check") ? checkAnswer : orderAnswer, "application/json");
+            const bool check = request.path.ends_with("check");
+            std::string body = check ? checkAnswer : orderAnswer;
+            if (!check && !nextOrders.empty()) {
+                body = std::move(nextOrders.front());
+                nextOrders.pop_front();
+            }
+            response.set_content(body, "application/json");
         };
         web.Post(".*", answer).Get(".*", answer);
         web.start();
@@ -107,8 +121,26 @@ struct Purchase : GameTest {
 
     static int gold() { return GameData::getInstance()->playerRecord.gold; }
 
+    /// The analytics line for the result of a payment.
+    static std::string payReport(const std::string& result, int productId = 1002)
+    {
+        return fmt::format("event 80002 购买充值结果 商品ID,{};商品价格,6.00;商品名称,月卡;场景,好;购买结果,{}",
+                           productId, result);
+    }
+
+    /// What the payment provider has been asked to take since the last look.
+    Lines payments()
+    {
+        Lines asked;
+        for (const std::string& call : java->news())
+            if (const std::size_t at = call.find(" pay {"); at != std::string::npos)
+                asked.push_back(call.substr(at + 1));
+        return asked;
+    }
+
     std::optional<PluginSide> java;
     std::mutex mutex;
+    std::deque<std::string> nextOrders; ///< answers to the next order requests, before `orderAnswer`
     std::string orderAnswer = kIssued;
     std::string checkAnswer = kConfirmed;
     Lines requests;
@@ -229,29 +261,74 @@ TEST_F(Purchase, AChannelWithoutAPluginFailsIt)
     EXPECT_EQ(java->news("analytics.log"), Lines{});
 }
 
-TEST_F(Purchase, BackCancelsOnlyThePayment)
+TEST_F(Purchase, BackBeforeThePaymentCancelsThePurchase)
 {
     openStore();
     {
         const std::scoped_lock holdUpTheServer(mutex);
-        press({kEnter, kBack});
-        runSeconds(1);
-        EXPECT_EQ(textOf("LoadingText"), "正在请求订单号,请稍等...");
+        press(kEnter);
+        EXPECT_EQ(textOf("LoadingText"), kAwaitingOrder);
+        EXPECT_TRUE(shown(kCancelKey));
+        press(kBack);
+        runFrames();
+        EXPECT_FALSE(shown("LoadingText")) << "at once";
+        EXPECT_EQ(outcome(), "FAIL:取消支付");
     }
-    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    ASSERT_TRUE(waitUntil([] { return CellSubmitOrder::getInstance()->getOrder() == "A7"; })) << "issued late";
+    runSeconds(1);
+    EXPECT_EQ(payments(), Lines{});
+    EXPECT_EQ(java->news("analytics.log"), Lines{}) << "no payment, so no result of one";
+    EXPECT_EQ(received().size(), 1U) << "no order check";
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, BackDuringThePaymentCancelsIt)
+{
+    openStore();
+    orderAndAwaitPayment();
+    EXPECT_TRUE(shown(kCancelKey));
+    shot("purchase-paying");
+    press(kBack);
+    EXPECT_EQ(outcome(), "FAIL:取消支付");
+    EXPECT_EQ(payments(), Lines{"pay {number=C1002, orderid=A7}"});
+    EXPECT_EQ(java->news("analytics.log"), Lines{payReport("取消")});
+    EXPECT_EQ(received().size(), 1U) << "no order check";
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, OncePaidBackNeitherCancelsNorOffersTo)
+{
+    openStore();
+    orderAndAwaitPayment();
     {
-        const std::scoped_lock holdUpTheServer(mutex);
+        const std::scoped_lock holdUpTheCheck(mutex);
         java->endPayment(0);
+        Lines reports;
+        ASSERT_TRUE(waitUntil([&] {
+            std::ranges::copy(java->news("analytics.log"), std::back_inserter(reports));
+            return reports.size() == 2;
+        })) << "paid, and the order check begun";
+        EXPECT_THAT(reports, ElementsAre(payReport("成功"), StartsWith("event 14 充值")));
+        EXPECT_EQ(textOf("LoadingText"), kAwaitingPayment);
+        EXPECT_FALSE(shown(kCancelKey));
+        shot("purchase-delivering");
+        press(kBack);
+        TransmitStorePay::getInstance()->CancelRequestPay();
         runSeconds(1);
+        EXPECT_EQ(textOf("LoadingText"), kAwaitingPayment);
+
+        runSeconds(30);
+        ASSERT_FALSE(shown("LoadingText")) << "timed out";
+        press(kEnter);
+        EXPECT_EQ(textOf("LoadingText"), kAwaitingPayment) << "brought back";
+        EXPECT_FALSE(shown(kCancelKey));
         press(kBack);
         runSeconds(1);
     }
     EXPECT_EQ(outcome(), "支付成功");
-
-    orderAndAwaitPayment();
-    press(kBack);
-    EXPECT_EQ(outcome(), "FAIL:取消支付");
     EXPECT_EQ(gold(), 2);
+    EXPECT_EQ(payments(), Lines{"pay {number=C1002, orderid=A7}"});
+    EXPECT_EQ(java->news("analytics.log"), Lines{}) << "no cancel";
 }
 
 TEST_F(Purchase, TheLateResultOfACancelledPaymentIsTakenForNoOther)
@@ -273,7 +350,28 @@ TEST_F(Purchase, TheLateResultOfACancelledPaymentIsTakenForNoOther)
     java->endPayment(1, "余额不足");
     EXPECT_EQ(outcome(), "FAIL:余额不足");
     EXPECT_THAT(received(), Not(Contains(HasSubstr("order_check"))));
+    EXPECT_EQ(java->news("analytics.log"), (Lines{payReport("取消"), payReport("商城支付错误:余额不足")}))
+        << "one report for each payment";
     EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(Purchase, APurchaseBegunAfterACancelTakesNoOrderButItsOwn)
+{
+    openStore();
+    {
+        const std::scoped_lock holdUpTheServer(mutex);
+        nextOrders = {R"({"code":0,"data":{"orderid":"B1"}})", R"({"code":0,"data":{"orderid":"B2"}})"};
+        press({kEnter, kBack});
+        outcome();
+        press({kRight, kEnter});
+    }
+    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    EXPECT_EQ(payments(), Lines{"pay {number=C1003, orderid=B2}"});
+    java->endPayment(0);
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    EXPECT_EQ(textOf(kMessage), "支付成功");
+    EXPECT_THAT(received(), ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1003"), EndsWith("orderid=B2")));
+    EXPECT_THAT(java->news("analytics.log"), Contains(payReport("成功", 1003)));
 }
 
 TEST_F(Purchase, APaymentThatOutlastsItsHintIsStillCreditedForItsOwnProduct)
