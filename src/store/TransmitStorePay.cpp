@@ -22,12 +22,12 @@ constexpr const char* kCancelled = "取消支付";
 
 void TransmitStorePay::start(int productId)
 {
-    if (phase == Phase::cancelled)
+    if (phase == Phase::Cancelled)
         return; // its report is on the way, and takes the hint with it
-    if (phase != Phase::none)
+    if (phase != Phase::None)
         return showHint();
     currentProductId = productId;
-    enter(Phase::ordering);
+    enter(Phase::Ordering);
     follow(CellSubmitOrder::getInstance())->start(productId);
 }
 
@@ -35,12 +35,12 @@ void TransmitStorePay::CancelRequestPay()
 {
     vela2d::log("PZT==============>>>>>>>>>>>>>>>>>>CancelRequestPay()");
     switch (phase) {
-    case Phase::ordering: return abandonOrder();
-    case Phase::paying:
+    case Phase::Ordering: return abandonOrder();
+    case Phase::Paying:
         return CellThirdPay::getInstance()->onPayResult(vela2d::plugin::PAY_RESULT_CANCEL, kCancelled, {});
-    case Phase::delivering: // the money is taken, so what was paid for is credited
-    case Phase::none:
-    case Phase::cancelled: return;
+    case Phase::Delivering: // the money is taken, so what was paid for is credited
+    case Phase::None:
+    case Phase::Cancelled: return;
     }
 }
 
@@ -86,7 +86,7 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 {
     const Product wanted = product();
     const std::string& orderId = CellSubmitOrder::getInstance()->getOrder();
-    enter(Phase::paying);
+    enter(Phase::Paying);
     vela2d::log("Product_PAY =======>> ID={};name={};desc={};price={:.2f};orderid={}", wanted.id, wanted.name,
                 wanted.description, wanted.price, orderId);
     follow(CellThirdPay::getInstance())->start(wanted, orderId, getPayUserData(wanted.type));
@@ -94,7 +94,7 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 
 void TransmitStorePay::OnReqThirdPayCallBack()
 {
-    enter(Phase::delivering);
+    enter(Phase::Delivering);
     follow(CellDeliverGoods::getInstance())->start(CellThirdPay::getInstance()->getPayResultInfo());
     const Product paid = product();
     CDataCollect::sharedData()->onPayShoppingQX(std::to_string(paid.type), fmt::format("{:.2f}", paid.price),
@@ -110,7 +110,7 @@ void TransmitStorePay::OnReqDeliverGoodsCallBack()
 void TransmitStorePay::abandonOrder()
 {
     CellSubmitOrder::getInstance()->removeCellCallBack(this);
-    phase = Phase::cancelled;
+    phase = Phase::Cancelled;
     errorText = kCancelled;
     fail(0);
 }
@@ -125,15 +125,15 @@ void TransmitStorePay::enter(Phase next)
 void TransmitStorePay::showHint()
 {
     std::function<void()> cancel;
-    if (phase == Phase::ordering || phase == Phase::paying)
+    if (phase == Phase::Ordering || phase == Phase::Paying)
         cancel = [this] { CancelRequestPay(); };
-    CellHintLoading::getInstance()->show(phase == Phase::ordering ? "正在请求订单号,请稍等..." : "正在支付中,请稍等...",
+    CellHintLoading::getInstance()->show(phase == Phase::Ordering ? "正在请求订单号,请稍等..." : "正在支付中,请稍等...",
                                          std::move(cancel), kHintSeconds, "", "Loading/Loading.csb");
 }
 
 void TransmitStorePay::unsubscribe()
 {
-    phase = Phase::none;
+    phase = Phase::None;
     CellHintLoading::getInstance()->hide();
     Tv::TvControl::onHintCancel();
 }

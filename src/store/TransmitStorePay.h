@@ -34,11 +34,11 @@ protected:
 private:
     /// How far the purchase has got. Each step has its own hint.
     enum class Phase {
-        none,       ///< no purchase is under way
-        ordering,   ///< the order server is asked for an order
-        paying,     ///< the payment channel has the order
-        delivering, ///< paid: the order server confirms it
-        cancelled,  ///< given up before the payment, its report on the way
+        None,       ///< no purchase is under way
+        Ordering,   ///< the order server is asked for an order
+        Paying,     ///< the payment channel has the order
+        Delivering, ///< paid: the order server confirms it
+        Cancelled,  ///< given up before the payment, its report on the way
     };
 
     void OnReqStoreOrderCallBack();
@@ -51,7 +51,7 @@ private:
     Product product() const;
 
     int currentProductId = -1;
-    Phase phase = Phase::none;
+    Phase phase = Phase::None;
     std::string errorText;
 };
 
