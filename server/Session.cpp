@@ -53,7 +53,8 @@ bool Session::receive(std::string_view bytes)
 
 bool Session::understand(int id, std::string_view body)
 {
-    // The game saves whenever its gold changes, even while it is linking again; it repeats that save after the login.
+    // A request before the login has nobody to act for. Our game holds its saves until then, but a client that does
+    // not is ignored rather than dropped.
     if (id == ToolMobile::ReportAction::kId && !numid)
         return true;
 
