@@ -50,9 +50,14 @@ int GameData::loadGameData()
 
 void GameData::addMoney(int amount)
 {
-    playerRecord.gold = withinPurse(static_cast<long long>(playerRecord.gold) + amount);
+    addMoneyQuietly(amount);
     setMoneyText();
     saveDataForServer();
+}
+
+void GameData::addMoneyQuietly(int amount)
+{
+    playerRecord.gold = withinPurse(static_cast<long long>(playerRecord.gold) + amount);
 }
 
 void GameData::minusMoney(int amount)

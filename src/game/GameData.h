@@ -38,6 +38,8 @@ public:
     /// Both rewrite the gold labels and save the record. Ask `isMoneyEnough` before taking gold away.
     void addMoney(int amount);
     void minusMoney(int amount);
+    /// Changes the gold alone, rewriting no label and saving nothing: for a change that goes out in a save with others.
+    void addMoneyQuietly(int amount);
     bool isMoneyEnough(int price) const { return playerRecord.gold >= price; }
     /// Rewrites the gold label of every screen that is loaded.
     void setMoneyText() const;

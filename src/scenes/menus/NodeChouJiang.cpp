@@ -59,6 +59,18 @@ constexpr float kScaleOnWheel = 0.8f;
 constexpr float kShineTurnSeconds = 3;
 constexpr int kClaimButtonZ = 10;
 
+/// Puts the prize into the record, unsaved and unseen. Answers the hero, when the prize is one who was not owned.
+const UpgradeItem* keepPrize(const Prize& prize)
+{
+    if (UpgradeItem::isOwned(prize.hero)) {
+        GameData::getInstance()->addMoneyQuietly(prize.gold);
+        return nullptr;
+    }
+    const UpgradeItem* hero = UpgradeItem::ofHero(prize.hero);
+    hero->raise(1);
+    return hero;
+}
+
 } // namespace
 
 bool NodeChouJiang::init()
@@ -76,14 +88,9 @@ bool NodeChouJiang::init()
 void NodeChouJiang::isFirstToday()
 {
     auto& data = *GameData::getInstance();
-    if (data.freeLotteryToday)
-        return;
     const auto today = quxanta::SysFunc::now();
-    if (!today || today->day == data.playerRecord.lastFreeSpinDay)
-        return;
-    data.playerRecord.lastFreeSpinDay = today->day;
-    GameData::saveDataForServer();
-    data.freeLotteryToday = true;
+    if (today && today->day != data.playerRecord.lastFreeSpinDay)
+        data.freeLotteryToday = true;
 }
 
 int NodeChouJiang::getJiangPinType(bool isFree)
@@ -128,23 +135,39 @@ void NodeChouJiang::chouJiang()
     if (prizeType || !wheel)
         return;
 
-    auto& data = *GameData::getInstance();
-    const bool isFree = std::exchange(data.freeLotteryToday, false);
-    if (!isFree) {
-        if (!data.isMoneyEnough(kSpinPrice)) {
-            NodeNoMoneyHint::create();
-            return;
-        }
-        data.minusMoney(kSpinPrice);
-        setGoldText();
+    const bool isFree = GameData::getInstance()->freeLotteryToday;
+    if (!isFree && !GameData::getInstance()->isMoneyEnough(kSpinPrice)) {
+        NodeNoMoneyHint::create();
+        return;
     }
+    payForSpin(isFree);
     prizeType = getJiangPinType(isFree);
+    heroWon = keepPrize(kPrizes.at(*prizeType));
+    GameData::saveDataForServer(); // the spin is one change of the record: what it cost and what it won
+    turnWheel(*wheel);
+}
 
+/// Uses up the day's free spin, or takes the price and shows what is left; the spin's save is still to come.
+void NodeChouJiang::payForSpin(bool isFree)
+{
+    auto& data = *GameData::getInstance();
+    if (isFree) {
+        data.freeLotteryToday = false;
+        if (const auto today = quxanta::SysFunc::now())
+            data.playerRecord.lastFreeSpinDay = today->day;
+        return;
+    }
+    data.addMoneyQuietly(-kSpinPrice);
+    setGoldText();
+}
+
+void NodeChouJiang::turnWheel(Node& wheel)
+{
     AudioEngine::getInstance()->playEffect("bgm/Eff_Wheel.mp3");
-    wheel->setRotation(-kSlotDegrees);
-    wheel->runAction(act::sequence({act::rotateBy(kWhirlSeconds, kWhirlDegrees - kSlotDegrees * *prizeType),
-                                    act::eased(Ease::ExpoOut, act::rotateBy(kCoastSeconds, kCoastDegrees)),
-                                    act::call([this] { getJiangPin1(); })}));
+    wheel.setRotation(-kSlotDegrees);
+    wheel.runAction(act::sequence({act::rotateBy(kWhirlSeconds, kWhirlDegrees - kSlotDegrees * *prizeType),
+                                   act::eased(Ease::ExpoOut, act::rotateBy(kCoastSeconds, kCoastDegrees)),
+                                   act::call([this] { getJiangPin1(); })}));
 }
 
 void NodeChouJiang::getJiangPin1()
@@ -180,23 +203,16 @@ void NodeChouJiang::getJiangPin2()
 
 void NodeChouJiang::getJiangPin3()
 {
-    if (!prizeType)
+    if (!std::exchange(prizeType, std::nullopt))
         return;
-    const Prize& prize = kPrizes.at(*std::exchange(prizeType, std::nullopt));
 
     flight->removeAllChildren();
     showNode(root, "btn_LingQu", false);
     showNode(root, "btn_choujiang");
     setNode();
 
-    if (UpgradeItem::isOwned(prize.hero)) {
-        GameData::getInstance()->addMoney(prize.gold);
-    } else {
-        const UpgradeItem& hero = *UpgradeItem::ofHero(prize.hero);
-        hero.raise(1);
-        GameData::saveDataForServer();
-        hero.celebrate();
-    }
+    if (const UpgradeItem* hero = std::exchange(heroWon, nullptr))
+        hero->celebrate();
     setGoldText();
     offerFocus(find("btn_choujiang"));
 }

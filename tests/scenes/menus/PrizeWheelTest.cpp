@@ -12,6 +12,12 @@ namespace {
 
 class PrizeWheel : public MenuTest {
 protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        game.onSaveRequested = [this](const PlayerGameData& sent) { saved = saves.emplace_back(sent); };
+    }
+
     /// Spins, with dice that come up as `draw` in a thousand.
     static void spin(int draw)
     {
@@ -40,6 +46,8 @@ protected:
                    slot->worldPosition().y > shown("rotarytable")->worldPosition().y;
         });
     }
+
+    std::vector<PlayerGameData> saves;
 };
 
 TEST_F(PrizeWheel, StopsOnThePrizeThatItPaysAtBothEndsOfEachChance)
@@ -57,12 +65,14 @@ TEST_F(PrizeWheel, StopsOnThePrizeThatItPaysAtBothEndsOfEachChance)
                 SCOPED_TRACE(testing::Message() << "draw " << draw << (isFree ? ", free" : ", paid"));
                 record.gold = 100;
                 game.freeLotteryToday = isFree;
+                saves.clear();
                 spin(draw);
                 awaitPrize();
                 EXPECT_TRUE(needlePointsAt(prize));
+                ASSERT_EQ(saves.size(), 1u) << "the spin's one save carries the price and the prize";
+                EXPECT_EQ(saves[0].gold, kGold[prize] + (isFree ? 100 : 0));
                 press(kEnter);
-                ASSERT_TRUE(saved);
-                EXPECT_EQ(saved->gold, kGold[prize] + (isFree ? 100 : 0));
+                EXPECT_EQ(saves.size(), 1u) << "the claim saves nothing more";
                 EXPECT_EQ(textOf("ZhuanPan_TextGold"), std::to_string(record.gold));
             }
         }
@@ -82,10 +92,11 @@ TEST_F(PrizeWheel, CannotBeLeftOrSpunAgainUntilTheHeroIsClaimed)
     press({kBack, kLeft, kDown});
     settle();
     shot("wheel_prize");
-    EXPECT_EQ(record.daShengLevel, 0);
+    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 100, .daShengLevel = 1})) << "kept since the spin";
+    EXPECT_FALSE(shown("huode_dasheng"));
 
     press(kEnter);
-    EXPECT_EQ(saved, (PlayerGameData{.gold = 100, .daShengLevel = 1}));
+    EXPECT_EQ(saves.size(), 1u);
     EXPECT_TRUE(shown("huode_dasheng") && hasFocus("huode_btnOK"));
     press(kEnter);
     EXPECT_TRUE(hasFocus("btn_choujiang"));
@@ -117,22 +128,24 @@ TEST_F(PrizeWheel, TooLittleGoldLeadsToTheStore)
     EXPECT_FALSE(shown("rotarytable"));
 }
 
-TEST_F(PrizeWheel, GrantsAndSavesOneFreeSpinForEachDayOfTheMonth)
+TEST_F(PrizeWheel, OffersOneFreeSpinForEachDayOfTheMonthAndSavesTheDayWhenItIsSpun)
 {
     startJvm(data.path(), data.path());
     registerSysFunc();
     open(kWheel);
     shot("wheel_free");
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->lastFreeSpinDay, quxanta::SysFunc::now()->day);
-
+    EXPECT_TRUE(shown("word_mianfei") && !shown("jindou"));
     press(kBack);
+    EXPECT_THAT(saves, testing::IsEmpty()) << "looking uses nothing up";
+
+    game.freeLotteryToday = false; // a new start of the game knows only the record
     open(kWheel);
-    EXPECT_TRUE(shown("word_mianfei") && !shown("jindou")) << "it keeps until it is used";
+    EXPECT_TRUE(shown("word_mianfei") && !shown("jindou")) << "it keeps until it is spun";
     spin(0);
+    EXPECT_THAT(saves,
+                testing::ElementsAre(PlayerGameData{.gold = 20, .lastFreeSpinDay = quxanta::SysFunc::now()->day}));
     awaitPrize();
     press({kEnter, kBack});
-    EXPECT_EQ(record.gold, 20);
 
     open(kWheel);
     EXPECT_TRUE(shown("jindou") && !shown("word_mianfei"));
