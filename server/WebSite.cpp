@@ -30,20 +30,23 @@ WebSite::WebSite(const std::filesystem::path& assets, const Certificate& certifi
 {
     serveSample(*https, "sample", "A sample for the offer wall to download. It is no program.\n");
     serveSample(*https, "update.apk", "A sample update for the game to download. It is no program.\n");
-    packages.emplace(*https);
+    https->set_mount_point("/", assets);
+    servePage(*https, kOfferWallPath, assets / "web/offers.html");
 
     http->set_mount_point("/", assets);
-    servePage(kActivityPath, assets / "web/activity.html");
-    servePage(kOfferWallPath, assets / "web/offers.html");
-    pages.emplace(*http);
+    servePage(*http, kActivityPath, assets / "web/activity.html");
+
+    // Each service's pages read the other's address, which nobody is told before both listen.
+    secure.emplace(*https);
+    plain.emplace(*http);
 }
 
 // Pages are served on the services' threads and read their addresses, so they must be over before the optionals that
 // hold them are reset: that marks them empty first.
 WebSite::~WebSite()
 {
-    pages->stop();
-    packages->stop();
+    plain->stop();
+    secure->stop();
 }
 
 std::string WebSite::activityUrl() const
@@ -53,17 +56,17 @@ std::string WebSite::activityUrl() const
 
 std::string WebSite::offerWallUrl() const
 {
-    return site() + kOfferWallPath;
+    return "https://" + secure->address() + kOfferWallPath;
 }
 
 std::string WebSite::packagesUrl() const
 {
-    return "https://" + packages->address() + kPackagesPath;
+    return "https://" + secure->address() + kPackagesPath;
 }
 
-void WebSite::servePage(const std::string& path, const std::filesystem::path& file)
+void WebSite::servePage(httplib::Server& server, const std::string& path, const std::filesystem::path& file)
 {
-    http->Get(path, [this, file](const httplib::Request&, httplib::Response& response) {
+    server.Get(path, [this, file](const httplib::Request&, httplib::Response& response) {
         using vela2d::StringUtils::replace;
         std::string page;
         if (!std::getline(std::ifstream(file), page, '\0')) {

@@ -13,8 +13,9 @@ class SSLServer;
 
 namespace server {
 
-/// The pages that the game shows in its web view, over HTTP, and the packages that it may install, over HTTPS alone.
-/// The pages and their pictures are among the built assets.
+/// The pages that the game shows in its web view, and the packages that it may install. The offer wall's page chooses
+/// packages, so it comes over HTTPS alone, as they do; the activity page comes over HTTP, for a browser too. The pages
+/// and their pictures are among the built assets.
 class WebSite {
 public:
     /// Throws when it cannot listen.
@@ -27,14 +28,14 @@ public:
     std::string packagesUrl() const;
 
 private:
-    /// Fills in the page's {site} and {packages}, and the month card's {days} and {gold}.
-    void servePage(const std::string& path, const std::filesystem::path& file);
-    std::string site() const { return "http://" + pages->address(); }
+    /// Fills in the page's {site} (where the plain pages are) and {packages}, and the month card's {days} and {gold}.
+    void servePage(httplib::Server& server, const std::string& path, const std::filesystem::path& file);
+    std::string site() const { return "http://" + plain->address(); }
 
     std::unique_ptr<httplib::Server> http;
     std::unique_ptr<httplib::SSLServer> https;
-    std::optional<HttpService> pages;
-    std::optional<HttpService> packages;
+    std::optional<HttpService> plain;
+    std::optional<HttpService> secure;
 };
 
 } // namespace server

@@ -127,6 +127,9 @@ std::optional<DownLoadManager::ErrorCode> DownLoadManager::downLoad()
 
     if (result.outcome == vela2d::Transfer::Outcome::Aborted)
         return DOWNLOAD_INTERRUPTED;
+    // The transfer speaks HTTPS alone, so it can only have ended at another address by refusing it.
+    if (httpsOnly && result.outcome == vela2d::Transfer::Outcome::Failed && !vela2d::isHttps(result.url))
+        return DOWNLOAD_REFUSED_NOT_HTTPS;
     if (result.outcome != vela2d::Transfer::Outcome::Done || result.status / 100 != 2 || !file)
         return DOWNLOAD_TRANSFER_FAILED;
     return std::nullopt;

@@ -20,6 +20,9 @@ public:
         DOWNLOAD_TRANSFER_FAILED,
         DOWNLOAD_INTERRUPTED,
         DOWNLOAD_UNCOMPRESS_FAILED,
+        /// A download that must come over HTTPS was given, or redirected to, an address that is no HTTPS address;
+        /// nothing was asked of it.
+        DOWNLOAD_REFUSED_NOT_HTTPS,
     };
 
     static std::shared_ptr<DownLoadManager> create() { return std::make_shared<DownLoadManager>(); }

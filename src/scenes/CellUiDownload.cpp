@@ -23,6 +23,8 @@ constexpr const char* kPackagePathKey = "KW_DATA_APKPATH";
 constexpr const char* kDownloadedKey = "KW_DATA_DOWNLOADSUCCESS";
 constexpr int kAskThePlayer = 1;
 constexpr int kVersionBase = 100;
+/// Why an update that would not come over HTTPS is refused, before it is fetched or when a redirect would leave HTTPS.
+constexpr const char* kInsecureAddress = "更新地址不安全";
 
 GameData& data()
 {
@@ -63,6 +65,7 @@ std::string reasonFor(DownLoadManager::ErrorCode code)
     case DownLoadManager::DOWNLOAD_CREATE_FILE_FAILED: return "无法创建文件";
     case DownLoadManager::DOWNLOAD_TRANSFER_FAILED: return "下载超时请稍后再试";
     case DownLoadManager::DOWNLOAD_INTERRUPTED: return "下载中断请稍后再试";
+    case DownLoadManager::DOWNLOAD_REFUSED_NOT_HTTPS: return kInsecureAddress;
     default: return "未知原因";
     }
 }
@@ -96,7 +99,7 @@ void CellUiDownload::startDownload()
         return;
     // Whatever is fetched here is installed, so it must come from the server that the address names.
     if (!isHttps(data().downloadURL))
-        return tellFailure("更新地址不安全");
+        return tellFailure(kInsecureAddress);
     if (const auto slash = data().downloadURL.rfind('/'); slash != std::string::npos)
         data().apkName = data().downloadURL.substr(slash + 1);
     const std::string path = packagePath();

@@ -1,6 +1,7 @@
 #include "store/CellIntegralWall.h"
 
 #include "channels/SysfuncPlus.h"
+#include "engine/core/Log.h"
 #include "engine/http/Transfer.h"
 #include "platform/JsonText.h"
 #include "platform/SysFunc.h"
@@ -59,7 +60,7 @@ void CellIntegralWall::onWebViewOnJSCallback(WebViewFactory* sender, const std::
         SysFunc::CanOpenURL(address) ? SysFunc::OpenURL(address) : answer("onLocalApp", address, false);
     else if (command == "islocal")
         answer("onLocalApp", address, SysFunc::CanOpenURL(address));
-    else if (command == "download" && isOwnPage(sender) && vela2d::isHttps(address))
+    else if (command == "download" && mayChoosePackages(sender) && vela2d::isHttps(address))
         download(address);
     else if (command == "hadDownload")
         answer("onHadDownloadApp", address, downloading.contains(address));
@@ -99,6 +100,16 @@ bool CellIntegralWall::isOwnPage(const WebViewFactory* sender) const
 {
     const auto shown = sender ? vela2d::originOf(sender->getUrl()) : std::nullopt;
     return shown && shown == vela2d::originOf(ownUrl);
+}
+
+bool CellIntegralWall::mayChoosePackages(const WebViewFactory* sender) const
+{
+    if (!isOwnPage(sender))
+        return false;
+    const bool isSecure = vela2d::isHttps(ownUrl);
+    if (!isSecure)
+        vela2d::log("The offer wall downloads nothing: its page does not come over HTTPS (see OFFER_WALL_URL)");
+    return isSecure;
 }
 
 void CellIntegralWall::answer(std::string_view function, const std::string& address, bool yes)

@@ -10,7 +10,8 @@ namespace quxanta {
 
 /// The offer wall ("integral wall"): a web page of other applications, over the current scene. The page asks the game
 /// through "localapp:COMMAND=ADDRESS" links to open or download them, and the game answers by calling its scripts.
-/// What is downloaded is installed, so only the wall's own page may ask for it, and only over HTTPS.
+/// What is downloaded is installed, so only the wall's own page may ask for it, only when that page itself came over
+/// HTTPS, and only for a package that comes over HTTPS too.
 class CellIntegralWall : public Cell,
                          public DownLoadManagerDelegateProtocol,
                          public vela2d::Singleton<CellIntegralWall> {
@@ -28,6 +29,9 @@ public:
 private:
     /// Whether `sender` shows a page of the wall's own server, rather than one that a link led to.
     bool isOwnPage(const WebViewFactory* sender) const;
+    /// Whether `sender` shows the wall's own page and that came over HTTPS: whoever could rewrite a plain page on its
+    /// way would choose what is installed.
+    bool mayChoosePackages(const WebViewFactory* sender) const;
     void download(const std::string& address);
     /// Calls a function of the page with the address that it asked about.
     void answer(std::string_view function, const std::string& address, bool yes);

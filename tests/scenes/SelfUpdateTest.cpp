@@ -168,16 +168,18 @@ TEST_F(SelfUpdate, APackageThatWouldNotComeOverHttpsIsRefused)
 {
     vela2d::KeyValueStore& store = *vela2d::KeyValueStore::getInstance();
 
-    for (const auto& [url, reason] : {std::pair{packages.plain.url("/v2.apk"), "更新地址不安全"},
-                                      {"HTTP://127.0.0.1:1/v2.apk", "更新地址不安全"},
-                                      {"127.0.0.1:1/v2.apk", "更新地址不安全"},
-                                      {web.url("/moved.apk"), "下载超时请稍后再试"}}) {
+    const std::string redirected = web.url("/moved.apk");
+    for (const std::string& url : {packages.plain.url("/v2.apk"), std::string("HTTP://127.0.0.1:1/v2.apk"),
+                                   std::string("127.0.0.1:1/v2.apk"), redirected}) {
+        const std::size_t reported = data.read("analytics.log").size();
         offer(url);
         press(kEnter);
         ASSERT_TRUE(showsBox("下载报错啦")) << url;
-        EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), reason) << url;
-        EXPECT_THAT(data.read("analytics.log"), HasSubstr(reason));
-        if (reason == std::string("更新地址不安全")) {
+        EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "更新地址不安全") << url;
+        EXPECT_THAT(data.read("analytics.log").substr(reported),
+                    testing::AllOf(HasSubstr("\tevent\t80944\t更新失败\t"), HasSubstr("更新失败原因,更新地址不安全")))
+            << url;
+        if (url != redirected) {
             EXPECT_EQ(store.getString("KW_DATA_APKPATH"), "") << "nothing is stored as the update";
             runSeconds(0.5f); // for the box to open whole
             shot("update-refused");

@@ -4,25 +4,32 @@
 #include "store/CellIntegralWallUI.h"
 #include "support/Jvm.h"
 #include "support/OnlineTest.h"
+#include "support/WebServer.h"
 #include "tv/TvControl.h"
 #include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 
 using namespace quxanta;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 namespace {
 
 struct OfferWall : support::OnlineTest {
     std::vector<std::string> scripts;
+    /// A stand-in for a wall that a deployment has put at a plain HTTP address.
+    support::WebServer plainWall;
 
     void SetUp() override
     {
+        plainWall.serve(kWallPath, "<p>应用推荐</p>");
+        plainWall.start(); // before the virtual machine, which must not see a signal's handler change
         const std::string browser = data.write("browser", "#!/bin/sh\necho \"$@\" >\"$0.log\"\n");
         std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
         setenv("BROWSER", browser.c_str(), 1);
@@ -32,10 +39,10 @@ struct OfferWall : support::OnlineTest {
         Tv::TvControl::getInstance()->CheckAllNodes(UIManager::getInstance()->getSceneRoot());
     }
 
-    /// Answers the address that the page was loaded from.
-    std::string open()
+    /// Opens the wall as the game does, or at `address`, and answers the address that the page was loaded from.
+    std::string open(const std::optional<std::string>& address = std::nullopt)
     {
-        CellIntegralWallUI::getInstance()->start();
+        address ? CellIntegralWall::getInstance()->start(*address) : CellIntegralWallUI::getInstance()->start();
         std::string url;
         EXPECT_TRUE(waitUntil([] { return page(); }));
         page()->onEvaluateJS = [this](auto*, const std::string& script) { scripts.push_back(script); };
@@ -53,7 +60,17 @@ struct OfferWall : support::OnlineTest {
         return script.substr(quote + 1, script.find('"', quote + 1) - quote - 1);
     }
 
+    /// Whether the page that is shown has a download running after asking for one.
+    bool asksToDownload(const std::string& address)
+    {
+        page()->loadURL("localapp:download=" + address);
+        page()->loadURL("localapp:hadDownload=" + address);
+        return scripts.back().ends_with("true);");
+    }
+
     static vela2d::WebView* page() { return dynamic_cast<vela2d::WebView*>(shown("WebView")); }
+
+    static constexpr const char* kWallPath = "/assist/wx_scorewall/public/";
 
     static constexpr vela2d::Vec2 kOpen{345, 312}, kIsLocal{450, 312}, kDownload{345, 158}, kHadDownload{450, 158};
 };
@@ -63,14 +80,17 @@ struct OfferWall : support::OnlineTest {
 TEST_F(OfferWall, LogsInAndServesThePagesFourCommands)
 {
     const std::string url = open();
-    const std::string site = url.substr(0, url.find("/assist"));
+    EXPECT_THAT(url, StartsWith("https://"));
     EXPECT_THAT(url,
                 testing::MatchesRegex(Deployment::get("OFFER_WALL_URL") +
                                       "\\?oldgameid=1&numid=[1-9][0-9]*&devtype=0&devid=.{32,}&packname=Pelliquo"));
     shot("offer-wall");
 
     click(kOpen);
-    EXPECT_TRUE(waitUntil([&] { return data.read("browser.log") == site + "/activity\n"; }));
+    std::string activity;
+    ASSERT_TRUE(waitUntil([&] { return (activity = data.read("browser.log")).ends_with('\n'); }));
+    activity.pop_back();
+    EXPECT_THAT(activity, MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+/activity)")) << "plain, for a browser";
     click(kIsLocal);
     click(kDownload);
     EXPECT_TRUE(waitUntil([&] { return data.read("install-requests.log").ends_with("/sample.apk\n"); }));
@@ -78,7 +98,7 @@ TEST_F(OfferWall, LogsInAndServesThePagesFourCommands)
     click(kHadDownload);
     EXPECT_THAT(
         scripts,
-        ElementsAre("onLocalApp(\"" + site + "/activity\", true);",
+        ElementsAre("onLocalApp(\"" + activity + "\", true);",
                     MatchesRegex(R"(onHadDownloadApp\("https://127\.0\.0\.1:[0-9]+/packages/sample", false\);)")));
 
     CellIntegralWallUI::getInstance()->exit();
@@ -109,29 +129,41 @@ TEST_F(OfferWall, DownloadsOnlyOverHttpsAndOnlyForItsOwnPage)
 {
     const std::string wall = open();
     const std::string sample = samplePackage();
-    const auto download = [&](const std::string& address) {
-        page()->loadURL("localapp:download=" + address);
-        page()->loadURL("localapp:hadDownload=" + address);
-        return scripts.back().ends_with("true);");
-    };
     const std::string plain = "http" + sample.substr(sample.find(':'));
-    EXPECT_FALSE(download(plain));
-    EXPECT_FALSE(download("HTTP://127.0.0.1:1/upper"));
+    EXPECT_FALSE(asksToDownload(plain));
+    EXPECT_FALSE(asksToDownload("HTTP://127.0.0.1:1/upper"));
 
     bool loaded = false;
     page()->onDidFinishLoading = [&](auto*, const std::string&) { loaded = true; };
-    for (const std::string& elsewhere : {"https" + wall.substr(wall.find(':')), std::string("http://127.0.0.1:1/")}) {
+    for (const std::string& elsewhere : {"http" + wall.substr(wall.find(':')), std::string("http://127.0.0.1:1/")}) {
         loaded = false;
         page()->loadHTMLString("<a href='localapp:download=" + sample + "'>免费</a>", elsewhere);
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
-        EXPECT_FALSE(download(sample)) << elsewhere;
+        EXPECT_FALSE(asksToDownload(sample)) << elsewhere;
     }
     page()->goBack();
     page()->goBack();
     EXPECT_TRUE(waitUntil([&] { return page()->getUrl() == wall; }));
-    EXPECT_TRUE(download(sample)) << "the wall's own page, once more";
+    EXPECT_TRUE(asksToDownload(sample)) << "the wall's own page, once more";
     EXPECT_TRUE(waitUntil([&] { return data.read("install-requests.log").ends_with("/sample.apk\n"); }));
     EXPECT_EQ(std::ranges::count(data.read("install-requests.log"), '\n'), 1) << "one install, and only that";
+}
+
+TEST_F(OfferWall, AWallAtAPlainAddressDownloadsNothingAndSaysWhy)
+{
+    open();
+    const std::string sample = samplePackage();
+    open(plainWall.url(kWallPath));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(asksToDownload(sample));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("OFFER_WALL_URL"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() + "/sample.apk"));
+
+    open();
+    EXPECT_TRUE(asksToDownload(sample)) << "the wall at its HTTPS address";
+    EXPECT_TRUE(waitUntil([&] { return data.read("install-requests.log").ends_with("/sample.apk\n"); }));
+    EXPECT_EQ(std::ranges::count(data.read("install-requests.log"), '\n'), 1);
 }
 
 TEST_F(OfferWall, StaysClosedWhenTheLoginFails)
