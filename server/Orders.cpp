@@ -37,11 +37,15 @@ Orders::Answer Orders::confirm(quxanta::OrderForm::Fields fields)
 {
     const auto delivered = database.run(
         "UPDATE orders SET delivered = 1 WHERE id = ? AND NOT delivered RETURNING numid, product", {fields["orderid"]});
-    if (delivered.empty())
-        return {UnknownOrder, "订单不存在或已发货"};
-    if (std::stoi(delivered[0][1]) == kMonthCardId)
-        accounts.grantMonthCard(std::stoi(delivered[0][0]));
-    return {Accepted, "发货成功"};
+    if (!delivered.empty()) {
+        if (std::stoi(delivered[0][1]) == kMonthCardId)
+            accounts.grantMonthCard(std::stoi(delivered[0][0]));
+        return {Accepted, "发货成功"};
+    }
+    // The game may not have heard the first answer, and asks again after its next login.
+    if (!database.run("SELECT 1 FROM orders WHERE id = ? AND delivered", {fields["orderid"]}).empty())
+        return {Accepted, "已发货"};
+    return {UnknownOrder, "订单不存在"};
 }
 
 } // namespace server

@@ -21,7 +21,7 @@ public:
 
     /// Only for a product of the catalogue, at its price.
     Answer issue(quxanta::OrderForm::Fields fields);
-    /// Only an order that was issued, and only once.
+    /// Only an order that was issued. It is delivered once; asked again, it is confirmed again and nothing more.
     Answer confirm(quxanta::OrderForm::Fields fields);
 
 private:

@@ -22,7 +22,8 @@ constexpr Vec2 kPlace{480, 270};
 } // namespace
 
 bool CellHintLoading::show(const std::string& text, std::function<void()> onCancel, int timeoutSeconds,
-                           const std::string& timeoutMessage, const std::string& layoutPath)
+                           const std::string& timeoutMessage, const std::string& layoutPath,
+                           BackWithoutCancel withoutCancel)
 {
     UIManager& ui = *UIManager::getInstance();
     const bool wasUp = isUp();
@@ -38,7 +39,8 @@ bool CellHintLoading::show(const std::string& text, std::function<void()> onCanc
                             [this] { showTimeOut(); });
         }
     }
-    offerCancel(std::move(onCancel), wasUp);
+    // The focus controller keeps the earlier action of a hint that is up until another takes its place.
+    offerCancel(std::move(onCancel), wasUp || withoutCancel == BackWithoutCancel::DoesNothing);
     if (!wasUp)
         TvControl::onHintCancel();
     // Not through the registry, where the loading overlay may have taken the place of this layout.
@@ -47,7 +49,7 @@ bool CellHintLoading::show(const std::string& text, std::function<void()> onCanc
     return true;
 }
 
-void CellHintLoading::offerCancel(std::function<void()> onCancel, bool replacing)
+void CellHintLoading::offerCancel(std::function<void()> onCancel, bool holdBack)
 {
     // The player must learn whether back cancels.
     if (Node* cancelKey = hint ? hint->findDescendant(kCancelKeyName) : nullptr)
@@ -55,7 +57,7 @@ void CellHintLoading::offerCancel(std::function<void()> onCancel, bool replacing
     TvControl& control = *TvControl::getInstance();
     if (onCancel)
         control.on(hint, Tv::NodeCallBack_Back, std::move(onCancel));
-    else if (replacing) // the focus controller keeps the earlier action until another takes its place
+    else if (holdBack)
         control.ignore(hint, {Tv::NodeCallBack_Back});
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/CellSceneMain.h"
 #include "scenes/CellUiDownload.h"
 #include "store/NodeStore.h"
+#include "store/PaidOrders.h"
 #include "tv/TvControl.h"
 
 using namespace quxanta;
@@ -44,7 +45,12 @@ void wireFolders()
     game.onLoadRequested = [] { TransmitData::getInstance()->reqGetData(); };
 
     CellSceneMain* lobby = CellSceneMain::getInstance();
-    game.onRecordArrived = CellSceneGame::onLeave = [lobby] { lobby->start(); };
+    CellSceneGame::onLeave = [lobby] { lobby->start(); };
+    // Only with the record at hand can a purchase that was paid for and never credited be credited.
+    game.onRecordArrived = [lobby] {
+        lobby->start();
+        PaidOrders::getInstance()->checkAgain();
+    };
 
     NodeStore* store = NodeStore::getInstance();
     CellNoticeAwardListener& notices = *CellNoticeAwardListener::getInstance();

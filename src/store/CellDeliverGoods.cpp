@@ -2,29 +2,25 @@
 
 #include "CellManager/Deployment.h"
 #include "store/CellHttpCenter.h"
-#include "store/CellSubmitOrder.h"
 #include "store/OrderAnswer.h"
 
 namespace quxanta {
-namespace {
 
-constexpr int kCheckTag = 6;
-
-} // namespace
-
-void CellDeliverGoods::start(const std::string& /*payResultInfo*/)
+void CellDeliverGoods::start(const std::string& orderId)
 {
     CellHttp::start(); // listen first, so that no answer is too quick
-    CellHttpCenter::getInstance()->HttpRequestPost(kCheckTag, Deployment::get("ORDER_BASE_URL"), OrderForm::kCheckPath,
-                                                   {{"orderid", CellSubmitOrder::getInstance()->getOrder()}}, {});
+    latestTag = CellHttpCenter::newRequestTag();
+    CellHttpCenter::getInstance()->HttpRequestPost(latestTag, Deployment::get("ORDER_BASE_URL"), OrderForm::kCheckPath,
+                                                   {{"orderid", orderId}}, {});
 }
 
 void CellDeliverGoods::onHttpResult(int tag, bool ok, const char* body)
 {
-    if (tag != kCheckTag)
+    if (tag != latestTag)
         return;
     const OrderAnswer answer = OrderAnswer::read(ok, body);
     setMessage(answer.message);
+    refused = answer.refused;
     answer.accepted ? success(0) : fail(0);
 }
 

@@ -4,14 +4,23 @@
 
 namespace quxanta {
 
-/// The last step of a purchase: asks the order server whether the latest order has been paid and may be delivered.
+/// The last step of a purchase: asks the order server whether an order has been paid and may be delivered.
 /// `getMessage` gives what the server said, either way.
 class CellDeliverGoods : public CellHttp, public vela2d::Singleton<CellDeliverGoods> {
 public:
     using CellHttp::start;
-    /// The server hears of the payment from the provider, so what the plug-in said of it is not sent.
-    void start(const std::string& payResultInfo);
+    /// The server hears of the payment from the provider, so only the order is named. Only the answer to the latest
+    /// check counts.
+    void start(const std::string& orderId);
     void onHttpResult(int tag, bool ok, const char* body) override;
+
+    /// Whether the server said no to the last check that failed. Otherwise no answer came, or none that can be read,
+    /// and the order may still be good.
+    bool wasRefused() const { return refused; }
+
+private:
+    int latestTag = 0;
+    bool refused = false;
 };
 
 } // namespace quxanta

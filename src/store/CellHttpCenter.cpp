@@ -8,6 +8,8 @@
 namespace quxanta {
 namespace {
 
+constexpr int kFirstRequestTag = 1000;
+
 std::string signedUrl(const std::string& baseUrl, std::string_view path, const OrderForm& form)
 {
     const CellQXConfig& config = *CellQXConfig::getInstance();
@@ -20,6 +22,12 @@ std::string signedUrl(const std::string& baseUrl, std::string_view path, const O
 int bytesToInt(const unsigned char* bytes, int /*length*/)
 {
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
+}
+
+int CellHttpCenter::newRequestTag()
+{
+    static int latest = kFirstRequestTag - 1;
+    return ++latest;
 }
 
 void CellHttpCenter::HttpRequestPost(int tag, const std::string& baseUrl, std::string_view path,

@@ -12,6 +12,10 @@ int bytesToInt(const unsigned char* bytes, int length);
 /// cell waits for its tag.
 class CellHttpCenter : public CellHttp, public vela2d::Singleton<CellHttpCenter> {
 public:
+    /// A number that no other request to the order server has had in this run, so that each answer is told apart from
+    /// those of earlier requests, and from the fixed numbers of other requests.
+    static int newRequestTag();
+
     /// `baseUrl` ends with a slash.
     void HttpRequestPost(int tag, const std::string& baseUrl, std::string_view path, OrderForm::Fields params,
                          OrderForm::Groups arrays);

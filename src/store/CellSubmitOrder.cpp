@@ -9,13 +9,8 @@
 #include "store/CellHttpCenter.h"
 #include "store/OrderAnswer.h"
 
-#include <algorithm>
-
 namespace quxanta {
 namespace {
-
-/// Each order request has a number of its own from here on, apart from the fixed numbers of other requests.
-constexpr int kFirstOrderTag = 1000;
 
 OrderForm::Fields orderFor(const Product& product)
 {
@@ -45,7 +40,8 @@ void CellSubmitOrder::start(int productId)
     vela2d::log("SDK_ID={};strNumID={};strGameID={};strPropID={};strMarkeyID={};strParprice={}", order["sdk_id"],
                 order["numid"], order["gameid"], order["propid"], order["market"], order["parprice"]);
     CellHttp::start(); // listen first, so that no answer is too quick
-    latestTag = std::max(latestTag + 1, kFirstOrderTag);
+    latestTag = CellHttpCenter::newRequestTag();
+    refused = false;
     CellHttpCenter::getInstance()->HttpRequestPost(latestTag, Deployment::get("ORDER_BASE_URL"), OrderForm::kOrderPath,
                                                    std::move(order), {{"ext", {{"appname", "Pelliquo"}}}});
 }
@@ -55,13 +51,26 @@ void CellSubmitOrder::onHttpResult(int tag, bool ok, const char* body)
     if (tag != latestTag)
         return; // an order that was given up on, issued perhaps for another product
     const OrderAnswer answer = OrderAnswer::read(ok, body);
-    if (answer.accepted && !answer.orderId.empty()) {
-        orderId = answer.orderId;
-        success(0);
-    } else {
-        errorText = answer.accepted ? OrderAnswer::kUnreadable : answer.message; // nobody pays for no order
-        fail(0);
-    }
+    const bool issued = answer.accepted && !answer.orderId.empty(); // nobody pays for no order
+    refused = !issued;
+    report(tag, issued, issued ? answer.orderId : answer.accepted ? OrderAnswer::kUnreadable : answer.message);
+}
+
+/// The report comes a frame later, and a purchase begun in that frame follows this cell too. It must not take the
+/// answer to the request of one that was given up on, so an answer that another request has overtaken is dropped.
+void CellSubmitOrder::report(int request, bool issued, std::string text)
+{
+    post([this, request, issued, text = std::move(text)]() mutable {
+        if (request != latestTag)
+            return;
+        if (issued) {
+            orderId = std::move(text);
+            transmitSuccess(0);
+        } else {
+            errorText = std::move(text);
+            transmitFail(0);
+        }
+    });
 }
 
 } // namespace quxanta

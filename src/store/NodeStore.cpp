@@ -11,6 +11,7 @@
 #include "net/TransmitStore.h"
 #include "platform/StringUtils.h"
 #include "store/NodeHuoDe.h"
+#include "store/PaidOrders.h"
 #include "store/TransmitStorePay.h"
 #include "ui/ZOrder.h"
 
@@ -40,14 +41,14 @@ constexpr std::array<Shelf, 4> kShelves{{
     {"Text_YiTongJinDou_Award", "Text_YiTongJinDou_Desc", "Button_YiTongJinDou_Price", 20},
 }};
 
-int goldOf(const Product& product)
+int goldOf(const std::string& award)
 {
-    return PairText::leadingNumber(product.award);
+    return PairText::leadingNumber(award);
 }
 
-std::int64_t bonusOn(const Product& product, const Shelf& shelf)
+std::int64_t bonusOn(const std::string& award, const Shelf& shelf)
 {
-    return std::int64_t{goldOf(product)} * shelf.bonusPercent / 100;
+    return std::int64_t{goldOf(award)} * shelf.bonusPercent / 100;
 }
 
 /// The first two pieces of "one|other"; a missing one is empty.
@@ -141,7 +142,7 @@ void NodeStore::display(const Product& product, Position position) const
     } else if (shelf.bonusPercent == 0) {
         writeText(screen, shelf.award, product.award);
     } else {
-        writeText(screen, shelf.award, fmt::sprintf("%d+%d", goldOf(product), bonusOn(product, shelf)));
+        writeText(screen, shelf.award, fmt::sprintf("%d+%d", goldOf(product.award), bonusOn(product.award, shelf)));
     }
     writeText(screen, shelf.description, product.description);
     if (auto* button = screen->find<Button>(shelf.priceButton))
@@ -176,20 +177,19 @@ void NodeStore::OnReqStorePayCallBack(Cell* cell, bool ok, int)
         return;
     CellMessageBox::getInstance()->tell("系统提示", ok ? "支付成功" : "FAIL:" + purchase->getErrMsg());
     if (ok)
-        credit(purchase->getProductId());
+        PaidOrders::getInstance()->credit(purchase->getOrderId());
 }
 
-void NodeStore::credit(int productId) const
+void NodeStore::credit(const PaidOrder& order)
 {
-    Product product;
-    if (!CellStore::getInstance()->getProductData(productId, product))
-        return;
-    const auto position = positionOf(productId);
+    const auto position = order.shelf >= 0 && order.shelf < std::ssize(kShelves)
+                              ? std::optional(static_cast<Position>(order.shelf))
+                              : std::nullopt;
     if (position == Bag)
         giveTamsu(); // before the gold, so that the one save carries both
 
     using Limits = std::numeric_limits<int>;
-    const std::int64_t gold = goldOf(product) + (position ? bonusOn(product, kShelves.at(*position)) : 0);
+    const std::int64_t gold = goldOf(order.award) + (position ? bonusOn(order.award, kShelves.at(*position)) : 0);
     GameData::getInstance()->addMoney(static_cast<int>(std::clamp<std::int64_t>(gold, Limits::min(), Limits::max())));
 }
 

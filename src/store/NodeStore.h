@@ -5,6 +5,10 @@
 #include "game/Product.h"
 #include "tv/Popup.h"
 
+namespace quxanta {
+struct PaidOrder;
+}
+
 /// The store, laid over whatever scene is running. It sells the first four products that the server lists, a month card
 /// and three packs of gold, and credits a purchase even if it has been closed meanwhile.
 class NodeStore : public quxanta::CellUI, public vela2d::Singleton<NodeStore> {
@@ -19,6 +23,11 @@ public:
     void onPayAwardNotice(const NoticeAward& notice);
     void displayProducts();
 
+    /// Nothing for a product that has no shelf.
+    std::optional<Position> positionOf(int productId) const;
+    /// Gives the player what was paid for: the gold with its shelf's bonus, and Tamsu with the first bag.
+    static void credit(const quxanta::PaidOrder& order);
+
 private:
     void setBtnCallback();
     void keyBackClicked() { screen->close(); }
@@ -29,10 +38,7 @@ private:
 
     void buy(Position position);
     void OnReqStorePayCallBack(Cell* cell, bool ok, int value);
-    void credit(int productId) const;
 
-    /// Nothing for a product that has no shelf.
-    std::optional<Position> positionOf(int productId) const;
     void display(const quxanta::Product& product, Position position) const;
 
     vela2d::NodeRef<Tv::Popup> screen;

@@ -33,6 +33,7 @@ OrderAnswer OrderAnswer::read(bool transferred, const char* body)
     json.Parse<rapidjson::kParseIterativeFlag>(body); // no nesting, however deep, can overflow the stack
     const Json& code = member(json, "code");
     OrderAnswer answer{.accepted = code.IsInt() && code.GetInt() == 0,
+                       .refused = code.IsInt() && code.GetInt() != 0,
                        .message = text(member(json, "message")),
                        .orderId = text(member(member(json, "data"), "orderid"))};
     if (!answer.accepted && answer.message.empty())

@@ -11,6 +11,9 @@ struct OrderAnswer {
     static constexpr const char* kUnreadable = "订单服务器应答无效";
 
     bool accepted = false;
+    /// The server itself said no, with a code of its own. An answer that never came, or that cannot be read, is neither
+    /// an acceptance nor a refusal.
+    bool refused = false;
     std::string message;
     std::string orderId; ///< Empty if it names none.
 

@@ -8,6 +8,7 @@
 #include "store/CellDeliverGoods.h"
 #include "store/CellSubmitOrder.h"
 #include "store/CellThirdPay.h"
+#include "store/PaidOrders.h"
 #include "tv/TvControl.h"
 
 #include <fmt/format.h>
@@ -17,16 +18,19 @@ namespace {
 
 constexpr int kHintSeconds = 30;
 constexpr const char* kCancelled = "取消支付";
+/// Added to why a check failed when the order server gave no answer: the money may be taken, and is not lost.
+constexpr const char* kCheckedAgain = "，已支付的订单将在下次登录时再次确认";
 
 } // namespace
 
 void TransmitStorePay::start(int productId)
 {
-    if (phase == Phase::Cancelled)
+    if (phase == Phase::Reporting)
         return; // its report is on the way, and takes the hint with it
     if (phase != Phase::None)
         return showHint();
     currentProductId = productId;
+    orderId.clear();
     enter(Phase::Ordering);
     follow(CellSubmitOrder::getInstance())->start(productId);
 }
@@ -35,12 +39,15 @@ void TransmitStorePay::CancelRequestPay()
 {
     vela2d::log("PZT==============>>>>>>>>>>>>>>>>>>CancelRequestPay()");
     switch (phase) {
-    case Phase::Ordering: return abandonOrder();
-    case Phase::Paying:
+    case Phase::Ordering:
+        if (CellSubmitOrder::getInstance()->hasRefused())
+            return; // the refusal is on its way, with its own reason
+        return abandonOrder();
+    case Phase::Paying: // a payment cell that has its result already takes no other
         return CellThirdPay::getInstance()->onPayResult(vela2d::plugin::PAY_RESULT_CANCEL, kCancelled, {});
     case Phase::Delivering: // the money is taken, so what was paid for is credited
     case Phase::None:
-    case Phase::Cancelled: return;
+    case Phase::Reporting: return;
     }
 }
 
@@ -73,19 +80,25 @@ void TransmitStorePay::onCellSuccess(Cell* cell, int /*value*/)
 
 void TransmitStorePay::onCellFail(Cell* cell, int /*value*/)
 {
-    if (cell == CellSubmitOrder::getInstance())
+    if (cell == CellSubmitOrder::getInstance()) {
         errorText = CellSubmitOrder::getInstance()->getErrMsg();
-    else if (cell == CellThirdPay::getInstance())
+    } else if (cell == CellThirdPay::getInstance()) {
         errorText = CellThirdPay::getInstance()->getPayResultInfo();
-    else
-        errorText = CellDeliverGoods::getInstance()->getMessage();
-    fail(0);
+    } else {
+        const CellDeliverGoods& check = *CellDeliverGoods::getInstance();
+        errorText = check.getMessage();
+        if (check.wasRefused())
+            PaidOrders::getInstance()->drop(orderId);
+        else
+            errorText += kCheckedAgain;
+    }
+    finish(false);
 }
 
 void TransmitStorePay::OnReqStoreOrderCallBack()
 {
     const Product wanted = product();
-    const std::string& orderId = CellSubmitOrder::getInstance()->getOrder();
+    orderId = CellSubmitOrder::getInstance()->getOrder();
     enter(Phase::Paying);
     vela2d::log("Product_PAY =======>> ID={};name={};desc={};price={:.2f};orderid={}", wanted.id, wanted.name,
                 wanted.description, wanted.price, orderId);
@@ -94,25 +107,32 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 
 void TransmitStorePay::OnReqThirdPayCallBack()
 {
-    enter(Phase::Delivering);
-    follow(CellDeliverGoods::getInstance())->start(CellThirdPay::getInstance()->getPayResultInfo());
     const Product paid = product();
+    PaidOrders::getInstance()->remember(orderId, paid); // before anything else can end the game
+    enter(Phase::Delivering);
+    follow(CellDeliverGoods::getInstance())->start(orderId);
     CDataCollect::sharedData()->onPayShoppingQX(std::to_string(paid.type), fmt::format("{:.2f}", paid.price),
                                                 std::to_string(paid.id), paid.name);
 }
 
 void TransmitStorePay::OnReqDeliverGoodsCallBack()
 {
-    success(0);
+    finish(true);
 }
 
 /// Nobody pays for the order that the server may still issue: the flow hears no more of it.
 void TransmitStorePay::abandonOrder()
 {
     CellSubmitOrder::getInstance()->removeCellCallBack(this);
-    phase = Phase::Cancelled;
     errorText = kCancelled;
-    fail(0);
+    finish(false);
+}
+
+/// From here on the purchase's one report is on its way: nothing can cancel it or begin another before it arrives.
+void TransmitStorePay::finish(bool ok)
+{
+    phase = Phase::Reporting;
+    ok ? success(0) : fail(0);
 }
 
 void TransmitStorePay::enter(Phase next)
@@ -121,14 +141,16 @@ void TransmitStorePay::enter(Phase next)
     showHint();
 }
 
-/// Back cancels the purchase until the money is taken, and the hint says so.
+/// Back cancels the purchase until the money is taken, and the hint says so. After that, back on the hint reaches
+/// nothing behind it either, however the hint came up.
 void TransmitStorePay::showHint()
 {
     std::function<void()> cancel;
     if (phase == Phase::Ordering || phase == Phase::Paying)
         cancel = [this] { CancelRequestPay(); };
     CellHintLoading::getInstance()->show(phase == Phase::Ordering ? "正在请求订单号,请稍等..." : "正在支付中,请稍等...",
-                                         std::move(cancel), kHintSeconds, "", "Loading/Loading.csb");
+                                         std::move(cancel), kHintSeconds, "", "Loading/Loading.csb",
+                                         CellHintLoading::BackWithoutCancel::DoesNothing);
 }
 
 void TransmitStorePay::unsubscribe()

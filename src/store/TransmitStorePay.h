@@ -14,11 +14,13 @@ public:
     /// while one is under way, this only brings back the hint of the step it has reached.
     void start(int productId);
     /// The back key on the hint. Before the payment it ends the purchase, and during the payment it cancels that. Once
-    /// the money is taken it does nothing: the purchase goes on to be credited.
+    /// the money is taken, or the outcome is otherwise known, it does nothing: the purchase goes on to its one report.
     void CancelRequestPay();
 
     /// The product that the flow's report is about.
     int getProductId() const { return currentProductId; }
+    /// The order that was paid for, once there is one.
+    const std::string& getOrderId() const { return orderId; }
     /// Why the last purchase failed, for the player.
     const std::string& getErrMsg() const { return errorText; }
     /// What a channel wants to be told besides the product.
@@ -38,19 +40,21 @@ private:
         Ordering,   ///< the order server is asked for an order
         Paying,     ///< the payment channel has the order
         Delivering, ///< paid: the order server confirms it
-        Cancelled,  ///< given up before the payment, its report on the way
+        Reporting,  ///< the outcome is known, and its report on the way
     };
 
     void OnReqStoreOrderCallBack();
     void OnReqThirdPayCallBack();
     void OnReqDeliverGoodsCallBack();
     void abandonOrder();
+    void finish(bool ok);
 
     void enter(Phase next);
     void showHint();
     Product product() const;
 
     int currentProductId = -1;
+    std::string orderId;
     Phase phase = Phase::None;
     std::string errorText;
 };

@@ -1,10 +1,13 @@
 #include "server/Catalogue.h"
 #include "support/DrivenGame.h"
 #include "support/Paths.h"
+#include "support/ServerProcess.h"
 #include "support/TempDir.h"
+#include "support/WebServer.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 using support::DrivenGame;
@@ -18,7 +21,79 @@ void shot(DrivenGame& game, const std::string& name)
     game.command("shot " + support::buildDir() + "/shots/" + name + ".png");
 }
 
+/// The local server for the game and the player's record, and in place of its order server one that issues orders and
+/// keeps the checks waiting until it is told to confirm them.
+class SlowOrderServer {
+public:
+    SlowOrderServer() : web(server::Certificate::in(serverData.path()))
+    {
+        web.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (!request.path.ends_with("order_check"))
+                return response.set_content(R"({"code":0,"data":{"orderid":"P1"}})", "application/json");
+            ++checks;
+            while (holding && !stopping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            response.set_content(R"({"code":0,"message":"ok"})", "application/json");
+        });
+        web.start();
+
+        std::filesystem::copy(local.configFolder(), config.path());
+        std::string deployment = config.read("Deployment.xml");
+        const std::string key = R"(key="ORDER_BASE_URL" value=")";
+        const std::size_t start = deployment.find(key) + key.size();
+        deployment.replace(start, deployment.find('"', start) - start, web.url("/"));
+        config.write("Deployment.xml", deployment);
+    }
+
+    ~SlowOrderServer() { stopping = true; }
+
+    std::vector<std::string> options() const { return {"--config", config.path()}; }
+
+    support::TempDir serverData;
+    support::ServerProcess local{serverData.path()};
+    support::TempDir config;
+    support::SecureWebServer web;
+    std::atomic<int> checks = 0;
+    std::atomic<bool> holding = true;
+    std::atomic<bool> stopping = false;
+};
+
 } // namespace
+
+TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfirmed)
+{
+    const support::TempDir data;
+    SlowOrderServer orders;
+    const int box = server::kCatalogue[2].gold * 11 / 10;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        game.press("right up enter");
+        game.await([&] { return game.textOf("Text_YiXiangJinDou_Desc") == server::kCatalogue[2].description; });
+        game.press("right right enter");
+        game.await([&] { return orders.checks == 1; });
+        ::kill(game.processId(), SIGKILL);
+        game.quit();
+    }
+    orders.holding = false;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "您购买的一箱金豆已到账");
+        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
+        EXPECT_EQ(orders.checks, 2);
+        game.press("enter");
+        EXPECT_EQ(game.quit(), 0);
+    }
+    DrivenGame game(data.path(), orders.options());
+    game.enterLobby();
+    game.command("wait 3");
+    EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box)) << "as the server keeps it";
+    EXPECT_EQ(orders.checks, 2);
+    EXPECT_EQ(game.quit(), 0);
+}
 
 TEST(PurchaseJourney, WhatIsBoughtIsThereAfterARestart)
 {

@@ -63,7 +63,7 @@ TEST(OrderFormTest, ValuesAreEncodedForTheSignatureButNotInTheBody)
     EXPECT_EQ(OrderForm().body(), "");
 }
 
-TEST_F(OrderServerTest, ConfirmsOnlyWhatItIssuedAndGrantsAMonthCardOnce)
+TEST_F(OrderServerTest, ConfirmsOnlyWhatItIssuedAndGrantsAMonthCardOnceHoweverOftenAsked)
 {
     std::smatch id;
     const std::string issued = order(server::kMonthCardId, cardPrice, player);
@@ -74,8 +74,10 @@ TEST_F(OrderServerTest, ConfirmsOnlyWhatItIssuedAndGrantsAMonthCardOnce)
     EXPECT_EQ(accounts.payMonthCard(numid), std::nullopt);
 
     EXPECT_THAT(check(id[1]), StartsWith(R"({"code":0,)"));
-    EXPECT_THAT(check(id[1]), StartsWith(R"({"code":1003,)"));
+    EXPECT_THAT(check(id[1]), StartsWith(R"({"code":0,)")) << "its first answer may have been lost";
     EXPECT_EQ(accounts.payMonthCard(numid), server::kMonthCardDays - 1);
+    EXPECT_EQ(accounts.payMonthCard(numid, server::Accounts::today() + server::kMonthCardDays), std::nullopt)
+        << "granted once, so ended by then";
 }
 
 TEST_F(OrderServerTest, RefusesUnknownProductsPricesAndPlayers)

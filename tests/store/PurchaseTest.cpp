@@ -1,9 +1,12 @@
 #include "app/Wiring.h"
 #include "game/GameData.h"
+#include "platform/HttpManager.h"
 #include "server/OrderServer.h"
 #include "store/CellHttpCenter.h"
 #include "store/CellSubmitOrder.h"
+#include "store/CellThirdPay.h"
 #include "store/NodeStore.h"
+#include "store/PaidOrders.h"
 #include "store/TransmitStorePay.h"
 #include "support/GameTest.h"
 #include "support/PluginSide.h"
@@ -68,6 +71,10 @@ struct Purchase : GameTest {
         vela2d::Node* scene = runEmptyScene();
         UIManager::getInstance()->setSceneRoot(scene);
         Tv::TvControl::getInstance()->CheckAllNodes(scene);
+        // As the lobby does with its quit prompt.
+        Tv::TvControl::getInstance()->on(scene, Tv::NodeCallBack_Back, [this] { ++backBehind; });
+        HttpManager::getInstance()->addHttpCallBack(this,
+                                                    [this](int, bool, const char* body) { read.push_back(body); });
 
         for (const int id : {1002, 1003}) {
             TNoticeAward notice;
@@ -92,6 +99,16 @@ struct Purchase : GameTest {
     {
         const std::scoped_lock lock(mutex);
         return std::exchange(requests, {});
+    }
+
+    /// Runs frames until the game has read an answer of the order server that holds `part`, and not one frame more.
+    void untilRead(std::string_view part)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            return std::ranges::any_of(read,
+                                       [&](const std::string& body) { return body.find(part) != std::string::npos; });
+        })) << part;
+        read.clear();
     }
 
     static void orderAndAwaitPayment()
@@ -145,6 +162,8 @@ struct Purchase : GameTest {
     std::string checkAnswer = kConfirmed;
     Lines requests;
     WebServer web;
+    int backBehind = 0; ///< how often back has reached the scene behind the store
+    Lines read;         ///< the answers that the game has read
 };
 
 } // namespace
@@ -186,6 +205,7 @@ TEST_F(Purchase, OnlyTheIntegerCodeZeroIsASuccess)
 {
     openStore();
     const std::string unreadable = "FAIL:订单服务器应答无效";
+    const std::string checkedAgain = "，已支付的订单将在下次登录时再次确认";
     const std::pair<std::string, std::string> refusals[] = {
         {R"({"code":1001,"message":"已下架","data":{"orderid":"A7"}})", "FAIL:已下架"},
         {R"({"message":"出错了","data":{"orderid":"A7"}})", "FAIL:出错了"},
@@ -201,11 +221,15 @@ TEST_F(Purchase, OnlyTheIntegerCodeZeroIsASuccess)
         EXPECT_EQ(outcome(), box);
         EXPECT_EQ(java->news(), Lines{}) << "nothing is paid";
 
+        // Only a code of the order server's own is a refusal of what has been paid. Anything else may be a broken
+        // answer, so the player is told that the order will be asked about again.
         answerWith(kIssued, body);
         orderAndAwaitPayment();
         java->news();
         java->endPayment(0);
-        EXPECT_EQ(outcome(), box);
+        const bool refused = body.starts_with(R"({"code":1001)");
+        EXPECT_EQ(outcome(), refused ? box : box + checkedAgain);
+        EXPECT_EQ(PaidOrders::getInstance()->outstanding().size(), refused ? 0U : 1U) << body;
     }
     for (const char* noOrder : {R"({"code":0,"message":"ok"})", R"({"code":0,"data":[]})"}) {
         answerWith(noOrder);
@@ -221,7 +245,10 @@ TEST_F(Purchase, ADeadOrderServerFailsIt)
     orderAndAwaitPayment();
     web.stop();
     java->endPayment(0);
-    EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器");
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    runSeconds(0.5f);
+    shot("purchase-checked-again");
+    EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器，已支付的订单将在下次登录时再次确认");
     press(kEnter);
     EXPECT_EQ(outcome(), "FAIL:无法连接订单服务器");
     EXPECT_EQ(gold(), 0);
@@ -324,6 +351,7 @@ TEST_F(Purchase, OncePaidBackNeitherCancelsNorOffersTo)
         EXPECT_FALSE(shown(kCancelKey));
         press(kBack);
         runSeconds(1);
+        EXPECT_EQ(backBehind, 0);
     }
     EXPECT_EQ(outcome(), "支付成功");
     EXPECT_EQ(gold(), 2);
@@ -389,4 +417,108 @@ TEST_F(Purchase, APaymentThatOutlastsItsHintIsStillCreditedForItsOwnProduct)
     EXPECT_EQ(outcome(), "支付成功");
     EXPECT_EQ(gold(), 2);
     EXPECT_EQ(received().size(), 2U) << "one order and its check";
+}
+
+TEST_F(Purchase, AnOrderReadJustBeforeThePlayerBuysAgainIsNotTakenForTheNewPurchase)
+{
+    openStore();
+    {
+        const std::scoped_lock holdUpTheServer(mutex);
+        nextOrders = {R"({"code":0,"data":{"orderid":"B1"}})", R"({"code":0,"data":{"orderid":"B2"}})"};
+        press({kEnter, kBack});
+        EXPECT_EQ(outcome(), "FAIL:取消支付");
+        press(kRight);
+    }
+    untilRead("B1");
+    press(kEnter); // in the frame that delivers the cancelled order's answer, before it does
+    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    EXPECT_EQ(payments(), Lines{"pay {number=C1003, orderid=B2}"});
+    java->endPayment(0);
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    EXPECT_EQ(textOf(kMessage), "支付成功");
+    EXPECT_THAT(received(), ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1003"), EndsWith("orderid=B2")));
+}
+
+TEST_F(Purchase, OnceItsOutcomeIsKnownBackNeitherCancelsNorReportsAgain)
+{
+    openStore();
+    for (const int framesLater : {1, 2}) {
+        answerWith(R"({"code":1001,"message":"已下架"})");
+        press(kEnter);
+        untilRead("已下架");
+        runFrames(framesLater - 1);
+        press(kBack);
+        EXPECT_EQ(outcome(), "FAIL:已下架") << framesLater;
+        EXPECT_FALSE(shown(kMessage)) << "one report";
+
+        const std::string reason = fmt::format("余额不足{}", framesLater);
+        answerWith(kIssued);
+        orderAndAwaitPayment();
+        java->endPayment(1, reason);
+        ASSERT_TRUE(waitUntil([&] { return CellThirdPay::getInstance()->getPayResultInfo() == reason; }));
+        runFrames(framesLater - 1);
+        press(kBack);
+        EXPECT_EQ(outcome(), "FAIL:" + reason) << framesLater;
+        EXPECT_FALSE(shown(kMessage)) << "one report";
+        EXPECT_EQ(java->news("analytics.log"), Lines{payReport("商城支付错误:" + reason)});
+    }
+    EXPECT_EQ(backBehind, 0);
+}
+
+TEST_F(Purchase, OncePaidBackOnAHintThatCameUpAfreshReachesNothingBehindIt)
+{
+    openStore();
+    orderAndAwaitPayment();
+    {
+        const std::scoped_lock holdUpTheCheck(mutex);
+        runSeconds(31);
+        ASSERT_FALSE(shown("LoadingText")) << "timed out while paying";
+        java->endPayment(0);
+        ASSERT_TRUE(waitUntil([] { return shown("LoadingText"); }));
+        EXPECT_EQ(textOf("LoadingText"), kAwaitingPayment);
+        EXPECT_FALSE(shown(kCancelKey));
+        press(kBack);
+        runSeconds(1);
+        EXPECT_EQ(backBehind, 0);
+        EXPECT_TRUE(shown("Store_TextGold"));
+    }
+    EXPECT_EQ(outcome(), "支付成功");
+    EXPECT_EQ(gold(), 2);
+}
+
+TEST_F(Purchase, AnOrderPaidAndNotConfirmedIsCheckedAgainUntilItIsCreditedOrRefused)
+{
+    openStore();
+    PaidOrders& paid = *PaidOrders::getInstance();
+    const auto checkAgain = [&] {
+        paid.checkAgain();
+        runSeconds(1);
+        return waitUntil([&] { return received().size() == 1; }, 2);
+    };
+
+    answerWith(kIssued, "<html>502 Bad Gateway</html>");
+    orderAndAwaitPayment();
+    java->endPayment(0);
+    EXPECT_EQ(outcome(), "FAIL:订单服务器应答无效，已支付的订单将在下次登录时再次确认");
+    received();
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(paid.outstanding().size(), 1U) << "kept on the device";
+
+    ASSERT_TRUE(checkAgain()) << "still no answer";
+    EXPECT_EQ(paid.outstanding().size(), 1U);
+    answerWith(kIssued, kConfirmed);
+    ASSERT_TRUE(checkAgain());
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
+    EXPECT_EQ(gold(), 2);
+    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{});
+    EXPECT_FALSE(checkAgain()) << "nothing left to ask about";
+    press(kEnter);
+
+    answerWith(R"({"code":0,"data":{"orderid":"A8"}})", R"({"code":1003,"message":"订单不存在"})");
+    orderAndAwaitPayment();
+    java->endPayment(0);
+    EXPECT_EQ(outcome(), "FAIL:订单不存在");
+    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{}) << "refused, so dropped";
+    EXPECT_EQ(gold(), 2);
 }

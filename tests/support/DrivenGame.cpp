@@ -10,8 +10,20 @@
 
 namespace support {
 
-DrivenGame::DrivenGame(const std::string& dataFolder)
-    : process({buildDir() + "/launch", "--headless", "--drive", "--seed", "1", "--data", dataFolder})
+namespace {
+
+std::vector<std::string> commandLine(const std::string& dataFolder, const std::vector<std::string>& options)
+{
+    std::vector<std::string> words{
+        buildDir() + "/launch", "--headless", "--drive", "--seed", "1", "--data", dataFolder};
+    words.insert(words.end(), options.begin(), options.end());
+    return words;
+}
+
+} // namespace
+
+DrivenGame::DrivenGame(const std::string& dataFolder, const std::vector<std::string>& options)
+    : process(commandLine(dataFolder, options))
 {
 }
 

@@ -11,8 +11,8 @@ namespace support {
 /// A command that fails, or a wait that is in vain, throws and so ends the test.
 class DrivenGame {
 public:
-    /// A second game on the same folder is a restart.
-    explicit DrivenGame(const std::string& dataFolder);
+    /// A second game on the same folder is a restart. `options` are added to the command line.
+    explicit DrivenGame(const std::string& dataFolder, const std::vector<std::string>& options = {});
 
     /// Answers the game's line of JSON.
     std::string command(const std::string& line);
