@@ -111,6 +111,33 @@ struct Purchase : GameTest {
         read.clear();
     }
 
+    /// Orders the month card and cancels. Then buys the bag, before the server answers either order or in the frame
+    /// after the game has read the answer to the cancelled one: either way the bag is paid against its own order.
+    void cancelAndBuyTheBag(bool afterTheFirstAnswer)
+    {
+        openStore();
+        {
+            const std::scoped_lock holdUpTheServer(mutex);
+            nextOrders = {R"({"code":0,"data":{"orderid":"B1"}})", R"({"code":0,"data":{"orderid":"B2"}})"};
+            press({kEnter, kBack});
+            EXPECT_EQ(outcome(), "FAIL:取消支付");
+            press(kRight);
+            if (!afterTheFirstAnswer)
+                press(kEnter);
+        }
+        if (afterTheFirstAnswer) {
+            untilRead("B1");
+            press(kEnter); // in the frame that delivers the cancelled order's answer, before it does
+        }
+        ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+        EXPECT_EQ(payments(), Lines{"pay {number=C1003, orderid=B2}"});
+        java->endPayment(0);
+        ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+        EXPECT_EQ(textOf(kMessage), "支付成功");
+        EXPECT_THAT(received(),
+                    ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1003"), EndsWith("orderid=B2")));
+    }
+
     static void orderAndAwaitPayment()
     {
         press(kEnter);
@@ -385,20 +412,7 @@ TEST_F(Purchase, TheLateResultOfACancelledPaymentIsTakenForNoOther)
 
 TEST_F(Purchase, APurchaseBegunAfterACancelTakesNoOrderButItsOwn)
 {
-    openStore();
-    {
-        const std::scoped_lock holdUpTheServer(mutex);
-        nextOrders = {R"({"code":0,"data":{"orderid":"B1"}})", R"({"code":0,"data":{"orderid":"B2"}})"};
-        press({kEnter, kBack});
-        outcome();
-        press({kRight, kEnter});
-    }
-    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
-    EXPECT_EQ(payments(), Lines{"pay {number=C1003, orderid=B2}"});
-    java->endPayment(0);
-    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
-    EXPECT_EQ(textOf(kMessage), "支付成功");
-    EXPECT_THAT(received(), ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1003"), EndsWith("orderid=B2")));
+    cancelAndBuyTheBag(false);
     EXPECT_THAT(java->news("analytics.log"), Contains(payReport("成功", 1003)));
 }
 
@@ -421,22 +435,7 @@ TEST_F(Purchase, APaymentThatOutlastsItsHintIsStillCreditedForItsOwnProduct)
 
 TEST_F(Purchase, AnOrderReadJustBeforeThePlayerBuysAgainIsNotTakenForTheNewPurchase)
 {
-    openStore();
-    {
-        const std::scoped_lock holdUpTheServer(mutex);
-        nextOrders = {R"({"code":0,"data":{"orderid":"B1"}})", R"({"code":0,"data":{"orderid":"B2"}})"};
-        press({kEnter, kBack});
-        EXPECT_EQ(outcome(), "FAIL:取消支付");
-        press(kRight);
-    }
-    untilRead("B1");
-    press(kEnter); // in the frame that delivers the cancelled order's answer, before it does
-    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
-    EXPECT_EQ(payments(), Lines{"pay {number=C1003, orderid=B2}"});
-    java->endPayment(0);
-    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
-    EXPECT_EQ(textOf(kMessage), "支付成功");
-    EXPECT_THAT(received(), ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1003"), EndsWith("orderid=B2")));
+    cancelAndBuyTheBag(true);
 }
 
 TEST_F(Purchase, OnceItsOutcomeIsKnownBackNeitherCancelsNorReportsAgain)
