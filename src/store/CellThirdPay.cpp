@@ -2,6 +2,8 @@
 
 #include "channels/CDataCollect.h"
 #include "channels/protocols/ProtocolPay.h"
+#include "engine/core/Log.h"
+#include "store/PaidOrders.h"
 
 #include <fmt/core.h>
 
@@ -31,7 +33,9 @@ void CellThirdPay::start(const Product& wanted, const std::string& orderId, cons
         return refuse("上一笔支付尚未结束,请稍后再试");
 
     product = wanted;
+    paidOrderId = orderId;
     waiting = true;
+    playerGaveUp = false;
     ThirdManager* hub = ThirdManager::getInstance();
     hub->addPayResultDelegate(this, std::bind_front(&CellThirdPay::onPayResult, this));
     const bool taken = hub->pay({.type = static_cast<std::int16_t>(product.type),
@@ -47,14 +51,37 @@ void CellThirdPay::start(const Product& wanted, const std::string& orderId, cons
         refuse("初始化插件失败");
 }
 
+void CellThirdPay::giveUp()
+{
+    if (!waiting)
+        return;
+    onPayResult(PAY_RESULT_CANCEL, kCancelledByPlayer, {});
+    playerGaveUp = true;
+}
+
 void CellThirdPay::onPayResult(PayResultCode code, const std::string& message, const vela2d::ValueMap& /*info*/)
 {
-    if (!std::exchange(waiting, false))
-        return; // the word of a payment that was given up on, or a second word on one that has its result
+    if (!std::exchange(waiting, false)) {
+        // The provider's word on a payment that the player gave up on, or a second word on one that has its result.
+        if (std::exchange(playerGaveUp, false) && code == PAY_RESULT_SUCCESS)
+            keepLatePayment();
+        return;
+    }
     resultCode = code;
     resultMessage = message;
+    if (code == PAY_RESULT_SUCCESS)
+        PaidOrders::getInstance()->remember(paidOrderId, product); // at once, not a frame later with the report
     code == PAY_RESULT_SUCCESS ? success(0) : fail(0);
     reportToAnalytics();
+}
+
+/// The money was taken after all, so the order is credited once the order server confirms it, as after a login.
+void CellThirdPay::keepLatePayment() const
+{
+    vela2d::log("The order {} was paid after the player had stopped waiting", paidOrderId);
+    PaidOrders& paid = *PaidOrders::getInstance();
+    paid.remember(paidOrderId, product);
+    paid.checkAgain();
 }
 
 void CellThirdPay::refuse(std::string reason)

@@ -7,14 +7,20 @@
 namespace quxanta {
 
 /// The middle step of a purchase: has the product's payment channel take the money for an order. Each start gets one
-/// report, so a provider's late word on a payment that the player gave up on is never taken for another's.
+/// report, so a provider's late word on a payment that the player gave up on is never taken for another's. An order
+/// that is paid is kept among the `PaidOrders` from that moment on.
 class CellThirdPay : public Cell, public vela2d::Singleton<CellThirdPay> {
 public:
+    /// Why a purchase that the player gave up on failed.
+    static constexpr const char* kCancelledByPlayer = "取消支付";
+
     using Cell::start;
     void start(const Product& wanted, const std::string& orderId, const std::string& userData);
-    /// From the channel, or from the player who will wait no longer. Only the first result of each start counts, and
-    /// it alone is reported to analytics.
+    /// From the channel. Only the first result of each start counts, and it alone is reported to analytics.
     void onPayResult(PayResultCode code, const std::string& message, const vela2d::ValueMap& info);
+    /// The player will wait no longer: the payment fails as cancelled. Should the provider take the money all the same,
+    /// its word is not lost: the order is kept and checked as one that was paid.
+    void giveUp();
 
     int getPayResultCode() const { return resultCode; }
     /// The last result in words, for the player.
@@ -22,10 +28,13 @@ public:
 
 private:
     void refuse(std::string reason);
+    void keepLatePayment() const;
     void reportToAnalytics() const;
 
     Product product;
+    std::string paidOrderId; ///< The order that the payment is for.
     bool waiting = false;
+    bool playerGaveUp = false; ///< The provider has not spoken yet on a payment that the player gave up on.
     PayResultCode resultCode{};
     std::string resultMessage;
 };

@@ -17,7 +17,6 @@ namespace quxanta {
 namespace {
 
 constexpr int kHintSeconds = 30;
-constexpr const char* kCancelled = "取消支付";
 /// Added to why a check failed when the order server gave no answer: the money may be taken, and is not lost.
 constexpr const char* kCheckedAgain = "，已支付的订单将在下次登录时再次确认";
 
@@ -44,7 +43,7 @@ void TransmitStorePay::CancelRequestPay()
             return; // the refusal is on its way, with its own reason
         return abandonOrder();
     case Phase::Paying: // a payment cell that has its result already takes no other
-        return CellThirdPay::getInstance()->onPayResult(vela2d::plugin::PAY_RESULT_CANCEL, kCancelled, {});
+        return CellThirdPay::getInstance()->giveUp();
     case Phase::Delivering: // the money is taken, so what was paid for is credited
     case Phase::None:
     case Phase::Reporting: return;
@@ -108,7 +107,6 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 void TransmitStorePay::OnReqThirdPayCallBack()
 {
     const Product paid = product();
-    PaidOrders::getInstance()->remember(orderId, paid); // before anything else can end the game
     enter(Phase::Delivering);
     follow(CellDeliverGoods::getInstance())->start(orderId);
     CDataCollect::sharedData()->onPayShoppingQX(std::to_string(paid.type), fmt::format("{:.2f}", paid.price),
@@ -124,7 +122,7 @@ void TransmitStorePay::OnReqDeliverGoodsCallBack()
 void TransmitStorePay::abandonOrder()
 {
     CellSubmitOrder::getInstance()->removeCellCallBack(this);
-    errorText = kCancelled;
+    errorText = CellThirdPay::kCancelledByPlayer;
     finish(false);
 }
 

@@ -386,28 +386,32 @@ TEST_F(Purchase, OncePaidBackNeitherCancelsNorOffersTo)
     EXPECT_EQ(java->news("analytics.log"), Lines{}) << "no cancel";
 }
 
-TEST_F(Purchase, TheLateResultOfACancelledPaymentIsTakenForNoOther)
+TEST_F(Purchase, TheLateSuccessOfACancelledPaymentCreditsItsOwnOrderOnceAndNoOther)
 {
     openStore();
+    nextOrders = {R"({"code":0,"data":{"orderid":"P1"}})"};
     orderAndAwaitPayment();
     press(kBack);
-    outcome();
+    EXPECT_EQ(outcome(), "FAIL:取消支付");
     press(kEnter);
     EXPECT_THAT(outcome(), StartsWith("FAIL:上一笔支付尚未结束"));
 
-    {
-        const std::scoped_lock holdUpTheServer(mutex);
-        press(kEnter);
-        java->endPayment(0);
-        runFrames();
-    }
-    ASSERT_TRUE(waitUntil([] { return textOf("LoadingText") == kAwaitingPayment; }));
+    java->endPayment(0); // the provider took the money after all
+    EXPECT_EQ(outcome(), "您购买的月卡已到账");
+    EXPECT_EQ(gold(), 2);
+    java->endPayment(0);
+    runSeconds(1);
+    EXPECT_FALSE(shown(kMessage)) << "a second word of it gives nothing more";
+
+    orderAndAwaitPayment();
     java->endPayment(1, "余额不足");
     EXPECT_EQ(outcome(), "FAIL:余额不足");
-    EXPECT_THAT(received(), Not(Contains(HasSubstr("order_check"))));
+    EXPECT_THAT(received(), ElementsAre(HasSubstr("propid=1002"), HasSubstr("propid=1002"), EndsWith("orderid=P1"),
+                                        HasSubstr("propid=1002")));
     EXPECT_EQ(java->news("analytics.log"), (Lines{payReport("取消"), payReport("商城支付错误:余额不足")}))
         << "one report for each payment";
-    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(gold(), 2);
+    EXPECT_EQ(PaidOrders::getInstance()->outstanding(), std::vector<PaidOrder>{});
 }
 
 TEST_F(Purchase, APurchaseBegunAfterACancelTakesNoOrderButItsOwn)
