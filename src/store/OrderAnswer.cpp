@@ -1,27 +1,9 @@
 #include "store/OrderAnswer.h"
 
 #include "engine/core/Log.h"
-
-#include <rapidjson/document.h>
+#include "store/JsonFields.h"
 
 namespace quxanta {
-namespace {
-
-using Json = rapidjson::Value;
-
-/// Null where there is no such member, or no object.
-const Json& member(const Json& object, const char* name)
-{
-    static const Json null;
-    return object.IsObject() && object.HasMember(name) ? object[name] : null;
-}
-
-std::string text(const Json& value)
-{
-    return value.IsString() ? value.GetString() : "";
-}
-
-} // namespace
 
 OrderAnswer OrderAnswer::read(bool transferred, const char* body)
 {
@@ -29,13 +11,15 @@ OrderAnswer OrderAnswer::read(bool transferred, const char* body)
         vela2d::log("The order server cannot be reached: {}", body);
         return {.message = kUnreachable};
     }
-    rapidjson::Document json;
-    json.Parse<rapidjson::kParseIterativeFlag>(body); // no nesting, however deep, can overflow the stack
-    const Json& code = member(json, "code");
+    using json::member;
+    using json::text;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(body); // no nesting, however deep, can overflow the stack
+    const json::Value& code = member(document, "code");
     OrderAnswer answer{.accepted = code.IsInt() && code.GetInt() == 0,
                        .refused = code.IsInt() && code.GetInt() != 0,
-                       .message = text(member(json, "message")),
-                       .orderId = text(member(member(json, "data"), "orderid"))};
+                       .message = text(member(document, "message")),
+                       .orderId = text(member(member(document, "data"), "orderid"))};
     if (!answer.accepted && answer.message.empty())
         answer.message = kUnreadable;
     return answer;

@@ -5,14 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/files/KeyValueStore.h"
 #include "platform/HttpManager.h"
+#include "platform/JsonText.h"
 #include "store/CellHttpCenter.h"
+#include "store/JsonFields.h"
 #include "store/NodeStore.h"
 #include "store/OrderAnswer.h"
 
-#include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -24,56 +23,34 @@ vela2d::KeyValueStore& device()
     return *vela2d::KeyValueStore::getInstance();
 }
 
-std::string text(const rapidjson::Value& object, const char* name)
+std::vector<PaidOrder> read(const std::string& stored)
 {
-    const auto member = object.FindMember(name);
-    return member != object.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
-}
-
-int number(const rapidjson::Value& object, const char* name, int fallback)
-{
-    const auto member = object.FindMember(name);
-    return member != object.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : fallback;
-}
-
-std::vector<PaidOrder> read(const std::string& json)
-{
+    using json::member;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(stored.c_str());
     std::vector<PaidOrder> orders;
     if (!document.IsArray())
         return orders;
-    for (const rapidjson::Value& entry : document.GetArray())
-        if (entry.IsObject() && !text(entry, "orderid").empty())
-            orders.push_back({.orderId = text(entry, "orderid"),
-                              .productId = number(entry, "propid", 0),
-                              .name = text(entry, "name"),
-                              .award = text(entry, "award"),
-                              .shelf = number(entry, "shelf", -1)});
+    for (const json::Value& entry : document.GetArray()) {
+        PaidOrder order{.orderId = json::text(member(entry, "orderid")),
+                        .productId = json::number(member(entry, "propid"), 0),
+                        .name = json::text(member(entry, "name")),
+                        .award = json::text(member(entry, "award")),
+                        .shelf = json::number(member(entry, "shelf"), -1)};
+        if (!order.orderId.empty())
+            orders.push_back(std::move(order));
+    }
     return orders;
 }
 
 std::string write(const std::vector<PaidOrder>& orders)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    writer.StartArray();
-    for (const PaidOrder& order : orders) {
-        writer.StartObject();
-        writer.Key("orderid");
-        writer.String(order.orderId.c_str(), static_cast<rapidjson::SizeType>(order.orderId.size()));
-        writer.Key("propid");
-        writer.Int(order.productId);
-        writer.Key("name");
-        writer.String(order.name.c_str(), static_cast<rapidjson::SizeType>(order.name.size()));
-        writer.Key("award");
-        writer.String(order.award.c_str(), static_cast<rapidjson::SizeType>(order.award.size()));
-        writer.Key("shelf");
-        writer.Int(order.shelf);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    return buffer.GetString();
+    std::vector<std::string> entries;
+    for (const PaidOrder& order : orders)
+        entries.push_back(fmt::format(R"({{"orderid":{},"propid":{},"name":{},"award":{},"shelf":{}}})",
+                                      jsonText(order.orderId), order.productId, jsonText(order.name),
+                                      jsonText(order.award), order.shelf));
+    return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
 } // namespace

@@ -80,6 +80,8 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
         game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        game.command("wait 0.5");
+        shot(game, "paid-order-credited");
         EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "您购买的一箱金豆已到账");
         EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
         EXPECT_EQ(orders.checks, 2);
