@@ -171,7 +171,7 @@ void Session::sendRecord()
         notify({.type = REPORT_ACTION_MONTH_CARD_AWARD,
                 .value3 = kMonthCardDailyGold,
                 .text1 = std::to_string(*daysLeft),
-                .text2 = "YueKaTodaySend"});
+                .text2 = NoticeAward::kMonthCardPaidToday});
 }
 
 template <class Message>

@@ -43,6 +43,7 @@ void wireFolders()
     GameData& game = *GameData::getInstance();
     game.onSaveRequested = [](const PlayerGameData& record) { TransmitData::getInstance()->reqSaveData(record); };
     game.onLoadRequested = [] { TransmitData::getInstance()->reqGetData(); };
+    TransmitData::getInstance()->onRecordStored = std::bind_front(&PaidOrders::forgetStored, PaidOrders::getInstance());
 
     CellSceneMain* lobby = CellSceneMain::getInstance();
     CellSceneGame::onLeave = [lobby] { lobby->start(); };

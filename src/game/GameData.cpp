@@ -73,7 +73,10 @@ void GameData::setMoneyText() const
 
 void GameData::saveDataForServer()
 {
-    getInstance()->onSaveRequested(getInstance()->playerRecord);
+    PlayerGameData& record = getInstance()->playerRecord;
+    if (record.saveCount < std::numeric_limits<int>::max())
+        ++record.saveCount;
+    getInstance()->onSaveRequested(record);
 }
 
 void GameData::getDataFormServer()

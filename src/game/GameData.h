@@ -44,7 +44,8 @@ public:
     /// Rewrites the gold label of every screen that is loaded.
     void setMoneyText() const;
 
-    /// Neither waits for the server: its answers arrive through the two operations below.
+    /// Neither waits for the server: its answers arrive through the two operations below. Each save counts itself into
+    /// the record.
     static void saveDataForServer();
     static void getDataFormServer();
     void processSaveDataResult(const NoticeAward& answer);

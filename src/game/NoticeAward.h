@@ -17,6 +17,8 @@ enum NoticeType : std::uint8_t {
 /// The one message with which the server answers the game's requests and announces gifts. Its texts are in GBK.
 struct NoticeAward {
     static constexpr int kMaxCount = 16;
+    /// The second text of a month card's notice that puts the day's gold into the record.
+    static constexpr const char* kMonthCardPaidToday = "YueKaTodaySend";
 
     std::uint8_t type = 0;
     int value1 = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,21 @@ struct PlayerGameData {
     int baseTeamLevel = 1;
     std::string progressText = "0"; ///< One digit for each entry of the progress.
     int lastFreeSpinDay = 0;        ///< Day of the month.
+    /// How often the record has been saved. Of two copies of one player's record, the one saved more often is newer.
+    int saveCount = 0;
+    /// Marks of the last paid orders whose gold went into this record, newest last, separated by ",". An order is
+    /// credited only to a record that lacks its mark, so a copy of the device's data put back cannot credit it again.
+    std::string creditedOrders;
 
-    /// "sn=0;mny=0;hd=0;…"
+    /// How many orders the record remembers: far more than can wait for their credit at one time.
+    static constexpr std::size_t kCreditedOrdersKept = 8;
+
+    bool holdsCreditOf(std::string_view orderId) const;
+    /// Puts the order's mark in, and forgets the oldest beyond `kCreditedOrdersKept`.
+    void noteCreditOf(std::string_view orderId);
+
+    /// "sn=0;mny=0;hd=0;…". The save count and the credited orders follow the others, and only once there are any, so a
+    /// new record reads as it always has and a server that knows nothing of them keeps reading the rest.
     std::string toText() const;
     /// Fields whose keys the text lacks keep their values.
     void readText(std::string_view text);

@@ -23,7 +23,9 @@ void CellNoticeAwardListener::onReceivePacket(int id, std::string_view body)
     switch (received->type) {
     case REPORT_ACTION_STORE_LIST: return tell(onProductsNotice, notice);
     case REPORT_ACTION_AWARD: return tell(onPayAwardNotice, *received);
-    case REPORT_ACTION_MONTH_CARD_AWARD: return tell(onMonthCardNotice, *received);
+    case REPORT_ACTION_MONTH_CARD_AWARD:
+        TransmitData::getInstance()->onMonthCardPaid(*received);
+        return tell(onMonthCardNotice, *received);
     case REPORT_ACTION_SAVE_DATA: return TransmitData::getInstance()->onSaveAnswer(*received);
     case REPORT_ACTION_GET_DATA: return TransmitData::getInstance()->onLoadAnswer(*received);
     }

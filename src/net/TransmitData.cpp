@@ -1,5 +1,7 @@
 #include "net/TransmitData.h"
 
+#include "engine/core/Log.h"
+#include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
 #include "net/CellDataProtocol.h"
 #include "net/CellLogin.h"
@@ -7,6 +9,26 @@
 #include <utility>
 
 namespace quxanta {
+namespace {
+
+vela2d::KeyValueStore& device()
+{
+    return *vela2d::KeyValueStore::getInstance();
+}
+
+std::string keyOf(int numid)
+{
+    return TransmitData::kUnstoredKey + std::to_string(numid);
+}
+
+PlayerGameData recordIn(const std::string& text)
+{
+    PlayerGameData record;
+    record.readText(text);
+    return record;
+}
+
+} // namespace
 
 void TransmitData::reqGetData()
 {
@@ -15,7 +37,7 @@ void TransmitData::reqGetData()
 
 void TransmitData::reqSaveData(const PlayerGameData& record)
 {
-    unconfirmed = record;
+    keep(record);
     // The server ignores a save before the login, so it would never be answered: it waits for onLoggedIn instead.
     if (!CellLogin::getInstance()->isLoggedIn())
         return;
@@ -23,26 +45,81 @@ void TransmitData::reqSaveData(const PlayerGameData& record)
     follow(CellDataProtocol::getInstance())->start(makeReport(REPORT_ACTION_SAVE_DATA, playerDataLv2String(record)));
 }
 
+/// The first record of a run is the server's, unless the device holds one of the same player that is newer: earned
+/// when the server could not store it, and not stored since. That one is played and sent. A copy that is not newer,
+/// such as one from an older copy of the device's data, is forgotten.
 void TransmitData::onLoadAnswer(const NoticeAward& notice)
 {
-    if (notice.succeeded() && !std::exchange(recordInPlay, true))
-        GameData::getInstance()->processGetDataResult(notice);
+    if (!notice.succeeded() || recordInPlay)
+        return;
+    recordInPlay = true;
+    const PlayerGameData stored = recordIn(notice.text2);
+    onRecordStored(stored);
+    if (const auto kept = keptOnTheDevice(); kept && kept->saveCount > stored.saveCount) {
+        vela2d::log("The record kept on the device, saved {} times, is newer than the server's, saved {} times",
+                    kept->saveCount, stored.saveCount);
+        playsOverServersCopy = true;
+        reqSaveData(*kept);
+        return play(notice, *kept);
+    }
+    forgetUnstored();
+    GameData::getInstance()->processGetDataResult(notice);
 }
 
 void TransmitData::onSaveAnswer(const NoticeAward& notice)
 {
     unansweredSaves = std::max(unansweredSaves - 1, 0);
-    if (unansweredSaves > 0 || !notice.succeeded())
+    if (!notice.succeeded())
         return;
-    unconfirmed.reset();
+    onRecordStored(recordIn(notice.text2));
+    if (unansweredSaves > 0)
+        return;
+    forgetUnstored();
     GameData::getInstance()->processSaveDataResult(notice);
+}
+
+/// The day's gold went into the server's copy, which the record from the device has replaced.
+void TransmitData::onMonthCardPaid(const NoticeAward& notice)
+{
+    if (notice.text2 == NoticeAward::kMonthCardPaidToday && std::exchange(playsOverServersCopy, false))
+        GameData::getInstance()->addMoney(notice.value3);
 }
 
 void TransmitData::onLoggedIn(int numid)
 {
     const bool samePlayer = std::exchange(owner, numid).value_or(numid) == numid;
-    if (const auto record = std::exchange(unconfirmed, {}); record && samePlayer)
+    if (const auto record = std::exchange(unstored, {}); record && samePlayer)
         reqSaveData(*record);
+}
+
+/// In memory for this run, whatever the device can hold, and on the device for the next.
+void TransmitData::keep(const PlayerGameData& record)
+{
+    unstored = record;
+    if (owner)
+        device().setString(keyOf(*owner), record.toText());
+}
+
+void TransmitData::forgetUnstored()
+{
+    unstored.reset();
+    if (owner)
+        device().remove(keyOf(*owner));
+}
+
+std::optional<PlayerGameData> TransmitData::keptOnTheDevice() const
+{
+    if (!owner)
+        return std::nullopt;
+    const auto text = device().find(keyOf(*owner));
+    return text ? std::optional(recordIn(*text)) : std::nullopt;
+}
+
+void TransmitData::play(const NoticeAward& answer, const PlayerGameData& record)
+{
+    NoticeAward newer = answer;
+    newer.text2 = record.toText();
+    GameData::getInstance()->processGetDataResult(newer);
 }
 
 } // namespace quxanta

@@ -85,7 +85,7 @@ void CellSceneMain::write(std::string_view label, std::string text) const
 
 void CellSceneMain::processYuekaAward(const NoticeAward& award)
 {
-    if (award.text2 != "YueKaTodaySend")
+    if (award.text2 != NoticeAward::kMonthCardPaidToday)
         return;
     CellUiYueKaAward::getInstance()->start();
     CellUiYueKaAward::getInstance()->setData(award.value3, PairText::leadingNumber(award.text1));

@@ -20,7 +20,7 @@ void CellDeliverGoods::onHttpResult(int tag, bool ok, const char* body)
         return;
     const OrderAnswer answer = OrderAnswer::read(ok, body);
     setMessage(answer.message);
-    refused = answer.refused;
+    unknownOrder = answer.unknownOrder;
     answer.accepted ? success(0) : fail(0);
 }
 

@@ -14,13 +14,13 @@ public:
     void start(const std::string& orderId);
     void onHttpResult(int tag, bool ok, const char* body) override;
 
-    /// Whether the server said no to the last check that failed. Otherwise no answer came, or none that can be read,
-    /// and the order may still be good.
-    bool wasRefused() const { return refused; }
+    /// Whether the server knew nothing of the order of the last check that failed. Otherwise the order may still be
+    /// good, and is asked about again.
+    bool knewNoSuchOrder() const { return unknownOrder; }
 
 private:
     int latestTag = 0;
-    bool refused = false;
+    bool unknownOrder = false;
 };
 
 } // namespace quxanta

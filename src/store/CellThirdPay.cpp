@@ -3,7 +3,6 @@
 #include "channels/CDataCollect.h"
 #include "channels/protocols/ProtocolPay.h"
 #include "engine/core/Log.h"
-#include "store/PaidOrders.h"
 
 #include <fmt/core.h>
 
@@ -69,19 +68,22 @@ void CellThirdPay::onPayResult(PayResultCode code, const std::string& message, c
     }
     resultCode = code;
     resultMessage = message;
-    if (code == PAY_RESULT_SUCCESS)
-        PaidOrders::getInstance()->remember(paidOrderId, product); // at once, not a frame later with the report
+    if (code == PAY_RESULT_SUCCESS) {
+        paid = PaidOrders::paidFor(paidOrderId, product);
+        PaidOrders::getInstance()->remember(paid); // at once, not a frame later with the report
+    }
     code == PAY_RESULT_SUCCESS ? success(0) : fail(0);
     reportToAnalytics();
 }
 
 /// The money was taken after all, so the order is credited once the order server confirms it, as after a login.
-void CellThirdPay::keepLatePayment() const
+void CellThirdPay::keepLatePayment()
 {
     vela2d::log("The order {} was paid after the player had stopped waiting", paidOrderId);
-    PaidOrders& paid = *PaidOrders::getInstance();
-    paid.remember(paidOrderId, product);
-    paid.checkAgain();
+    paid = PaidOrders::paidFor(paidOrderId, product);
+    PaidOrders& orders = *PaidOrders::getInstance();
+    orders.remember(paid);
+    orders.check(paid);
 }
 
 void CellThirdPay::refuse(std::string reason)

@@ -3,6 +3,7 @@
 #include "CellManager/Cell.h"
 #include "channels/ThirdManager.h"
 #include "game/Product.h"
+#include "store/PaidOrders.h"
 
 namespace quxanta {
 
@@ -23,16 +24,19 @@ public:
     void giveUp();
 
     int getPayResultCode() const { return resultCode; }
+    /// The order that the last successful payment paid for.
+    const PaidOrder& getPaidOrder() const { return paid; }
     /// The last result in words, for the player.
     const std::string& getPayResultInfo() const { return resultMessage; }
 
 private:
     void refuse(std::string reason);
-    void keepLatePayment() const;
+    void keepLatePayment();
     void reportToAnalytics() const;
 
     Product product;
     std::string paidOrderId; ///< The order that the payment is for.
+    PaidOrder paid;
     bool waiting = false;
     bool playerGaveUp = false; ///< The provider has not spoken yet on a payment that the player gave up on.
     PayResultCode resultCode{};

@@ -177,7 +177,7 @@ void NodeStore::OnReqStorePayCallBack(Cell* cell, bool ok, int)
         return;
     CellMessageBox::getInstance()->tell("系统提示", ok ? "支付成功" : "FAIL:" + purchase->getErrMsg());
     if (ok)
-        PaidOrders::getInstance()->credit(purchase->getOrderId());
+        PaidOrders::getInstance()->credit(purchase->getPaidOrder());
 }
 
 void NodeStore::credit(const PaidOrder& order)

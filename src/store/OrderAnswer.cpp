@@ -17,7 +17,7 @@ OrderAnswer OrderAnswer::read(bool transferred, const char* body)
     document.Parse<rapidjson::kParseIterativeFlag>(body); // no nesting, however deep, can overflow the stack
     const json::Value& code = member(document, "code");
     OrderAnswer answer{.accepted = code.IsInt() && code.GetInt() == 0,
-                       .refused = code.IsInt() && code.GetInt() != 0,
+                       .unknownOrder = code.IsInt() && code.GetInt() == kUnknownOrder,
                        .message = text(member(document, "message")),
                        .orderId = text(member(member(document, "data"), "orderid"))};
     if (!answer.accepted && answer.message.empty())

@@ -9,11 +9,13 @@ namespace quxanta {
 struct OrderAnswer {
     static constexpr const char* kUnreachable = "无法连接订单服务器";
     static constexpr const char* kUnreadable = "订单服务器应答无效";
+    /// The order server's code for an order that it never issued.
+    static constexpr int kUnknownOrder = 1003;
 
     bool accepted = false;
-    /// The server itself said no, with a code of its own. An answer that never came, or that cannot be read, is neither
-    /// an acceptance nor a refusal.
-    bool refused = false;
+    /// The server says that it knows no such order. Of a paid order, that alone is final: a busy server, a bad
+    /// signature or a payment whose notice has not reached the server yet may all be answered otherwise next time.
+    bool unknownOrder = false;
     std::string message;
     std::string orderId; ///< Empty if it names none.
 

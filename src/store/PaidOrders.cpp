@@ -3,7 +3,9 @@
 #include "CellManager/CellMessageBox.h"
 #include "CellManager/Deployment.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/KeyValueStore.h"
+#include "game/GameData.h"
 #include "platform/HttpManager.h"
 #include "platform/JsonText.h"
 #include "store/CellHttpCenter.h"
@@ -23,6 +25,22 @@ vela2d::KeyValueStore& device()
     return *vela2d::KeyValueStore::getInstance();
 }
 
+PlayerGameData& recordInPlay()
+{
+    return GameData::getInstance()->playerRecord;
+}
+
+int playerLoggedIn()
+{
+    return GameData::getInstance()->numid;
+}
+
+/// An order kept before payers were may be anybody's, and goes to whoever logs in.
+bool isOfPlayerLoggedIn(const PaidOrder& order)
+{
+    return order.payer == 0 || order.payer == playerLoggedIn();
+}
+
 std::vector<PaidOrder> read(const std::string& stored)
 {
     using json::member;
@@ -36,7 +54,10 @@ std::vector<PaidOrder> read(const std::string& stored)
                         .productId = json::number(member(entry, "propid"), 0),
                         .name = json::text(member(entry, "name")),
                         .award = json::text(member(entry, "award")),
-                        .shelf = json::number(member(entry, "shelf"), -1)};
+                        .shelf = json::number(member(entry, "shelf"), -1),
+                        .payer = json::number(member(entry, "payer"), 0),
+                        // One kept before its time was has its bound counted from now.
+                        .paidAt = json::longNumber(member(entry, "paidat"), vela2d::WallClock::seconds())};
         if (!order.orderId.empty())
             orders.push_back(std::move(order));
     }
@@ -47,35 +68,43 @@ std::string write(const std::vector<PaidOrder>& orders)
 {
     std::vector<std::string> entries;
     for (const PaidOrder& order : orders)
-        entries.push_back(fmt::format(R"({{"orderid":{},"propid":{},"name":{},"award":{},"shelf":{}}})",
-                                      jsonText(order.orderId), order.productId, jsonText(order.name),
-                                      jsonText(order.award), order.shelf));
+        entries.push_back(
+            fmt::format(R"({{"orderid":{},"propid":{},"name":{},"award":{},"shelf":{},"payer":{},"paidat":{}}})",
+                        jsonText(order.orderId), order.productId, jsonText(order.name), jsonText(order.award),
+                        order.shelf, order.payer, order.paidAt));
     return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
 } // namespace
 
-void PaidOrders::remember(const std::string& orderId, const Product& product)
+PaidOrder PaidOrders::paidFor(const std::string& orderId, const Product& product)
+{
+    const auto shelf = NodeStore::getInstance()->positionOf(product.id);
+    return {.orderId = orderId,
+            .productId = product.id,
+            .name = product.name,
+            .award = product.award,
+            .shelf = shelf ? *shelf : -1,
+            .payer = playerLoggedIn(),
+            .paidAt = vela2d::WallClock::seconds()};
+}
+
+void PaidOrders::remember(const PaidOrder& order)
 {
     std::vector<PaidOrder> orders = outstanding();
-    if (std::ranges::any_of(orders, [&](const PaidOrder& order) { return order.orderId == orderId; }))
+    if (std::ranges::find(orders, order.orderId, &PaidOrder::orderId) != orders.end())
         return;
-    const auto shelf = NodeStore::getInstance()->positionOf(product.id);
-    orders.push_back({.orderId = orderId,
-                      .productId = product.id,
-                      .name = product.name,
-                      .award = product.award,
-                      .shelf = shelf ? *shelf : -1});
+    orders.push_back(order);
     keep(orders);
 }
 
-bool PaidOrders::credit(const std::string& orderId)
+bool PaidOrders::credit(const PaidOrder& order)
 {
-    const std::optional<PaidOrder> order = find(orderId);
-    if (!order)
+    PlayerGameData& record = recordInPlay();
+    if (!isOfPlayerLoggedIn(order) || record.holdsCreditOf(order.orderId))
         return false;
-    drop(orderId);
-    NodeStore::credit(*order);
+    record.noteCreditOf(order.orderId);
+    NodeStore::credit(order); // its save carries the mark
     return true;
 }
 
@@ -86,17 +115,39 @@ void PaidOrders::drop(const std::string& orderId)
         keep(orders);
 }
 
+void PaidOrders::forgetStored(const PlayerGameData& stored)
+{
+    std::vector<PaidOrder> orders = outstanding();
+    if (std::erase_if(orders, [&](const PaidOrder& order) { return stored.holdsCreditOf(order.orderId); }) != 0)
+        keep(orders);
+}
+
 void PaidOrders::checkAgain()
 {
-    HttpManager::getInstance()->addHttpCallBack(this, std::bind_front(&PaidOrders::onCheckAnswer, this));
+    const std::int64_t now = vela2d::WallClock::seconds();
     for (const PaidOrder& order : outstanding()) {
-        if (std::ranges::find(checks, order.orderId, [](const auto& check) { return check.second; }) != checks.end())
+        if (!isOfPlayerLoggedIn(order) || recordInPlay().holdsCreditOf(order.orderId))
+            continue; // it waits for its own player, or for the save that stores its credit
+        if (now - order.paidAt > kGiveUpSeconds) {
+            vela2d::log("Giving up on the paid order {}, which the order server has not confirmed since {}",
+                        order.orderId, order.paidAt);
+            drop(order.orderId);
             continue;
-        const int tag = CellHttpCenter::newRequestTag();
-        checks.emplace(tag, order.orderId);
-        CellHttpCenter::getInstance()->HttpRequestPost(tag, Deployment::get("ORDER_BASE_URL"), OrderForm::kCheckPath,
-                                                       {{"orderid", order.orderId}}, {});
+        }
+        check(order);
     }
+}
+
+void PaidOrders::check(const PaidOrder& order)
+{
+    if (std::ranges::find(checks, order.orderId, [](const auto& check) { return check.second.orderId; }) !=
+        checks.end())
+        return;
+    HttpManager::getInstance()->addHttpCallBack(this, std::bind_front(&PaidOrders::onCheckAnswer, this));
+    const int tag = CellHttpCenter::newRequestTag();
+    checks.emplace(tag, order);
+    CellHttpCenter::getInstance()->HttpRequestPost(tag, Deployment::get("ORDER_BASE_URL"), OrderForm::kCheckPath,
+                                                   {{"orderid", order.orderId}}, {});
 }
 
 void PaidOrders::onCheckAnswer(int tag, bool ok, const char* body)
@@ -104,32 +155,25 @@ void PaidOrders::onCheckAnswer(int tag, bool ok, const char* body)
     const auto check = checks.find(tag);
     if (check == checks.end())
         return;
-    const std::string orderId = check->second;
+    const PaidOrder order = std::move(check->second);
     checks.erase(check);
 
     const OrderAnswer answer = OrderAnswer::read(ok, body);
-    if (answer.refused) {
-        vela2d::log("The order server refuses the paid order {}: {}", orderId, answer.message);
-        return drop(orderId);
+    if (answer.unknownOrder) {
+        vela2d::log("The order server knows no paid order {}: {}", order.orderId, answer.message);
+        return drop(order.orderId);
     }
-    const std::optional<PaidOrder> order = find(orderId);
-    if (!answer.accepted || !order)
-        return; // asked again after the next login, or credited meanwhile by the purchase itself
-    CellMessageBox::tell("系统提示", fmt::format("您购买的{}已到账", order->name));
-    credit(orderId);
+    if (!answer.accepted) {
+        vela2d::log("The paid order {} waits for the next login: {}", order.orderId, answer.message);
+        return;
+    }
+    if (credit(order))
+        CellMessageBox::tell("系统提示", fmt::format("您购买的{}已到账", order.name));
 }
 
 std::vector<PaidOrder> PaidOrders::outstanding() const
 {
     return read(device().getString(kStoreKey));
-}
-
-std::optional<PaidOrder> PaidOrders::find(const std::string& orderId) const
-{
-    for (PaidOrder& order : outstanding())
-        if (order.orderId == orderId)
-            return std::move(order);
-    return std::nullopt;
 }
 
 void PaidOrders::keep(const std::vector<PaidOrder>& orders) const

@@ -3,51 +3,68 @@
 #include "engine/core/Singleton.h"
 #include "game/Product.h"
 
+#include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
+
+struct PlayerGameData;
 
 namespace quxanta {
 
-/// An order that the player has paid for and that has not been credited yet.
+/// An order that a player has paid for, from the moment of payment until the server has stored its credit.
 struct PaidOrder {
     std::string orderId;
     int productId = 0;
     std::string name;  ///< What the player is told was bought.
     std::string award; ///< The gold that it gives, in decimal digits, before the bonus of its shelf.
     int shelf = -1;    ///< Its `NodeStore::Position`, which decides that bonus; -1 where the store showed it nowhere.
+    int payer = 0;     ///< The numid of the player who paid; 0 for an order kept before payers were.
+    std::int64_t paidAt = 0; ///< Seconds since 1970, by the device's clock.
 
     bool operator==(const PaidOrder&) const = default;
 };
 
-/// What the player has paid for and not yet been given. An order is kept on the device from the moment the payment
-/// succeeds until the order server has confirmed or refused it, so that a game that ends in between, or an order
-/// server that stays silent, costs the player nothing: after the next login each such order is checked again. Crediting
-/// an order and forgetting it are one step, so no order is credited twice.
+/// What players have paid for and not yet safely been given. An order is kept on the device from the moment the payment
+/// succeeds until the game server has stored a record that holds its credit, so that a game that ends, an order server
+/// that is silent or busy, or a game server that stores nothing costs the player nothing: after the next login each
+/// such order of that player is credited, or checked again first if the order server has not confirmed it.
+///
+/// Whether an order has been credited is read from the player's record itself, which marks the orders credited into it.
+/// So an order is credited once, to the player who paid it, whatever the order server answers to a repeated check and
+/// whatever copy of the device's data is put back.
 class PaidOrders : public vela2d::Singleton<PaidOrders> {
 public:
     /// The key on the device: a JSON array of the orders.
     static constexpr const char* kStoreKey = "KW_DATA_PAIDORDERS";
+    /// An order that the order server has neither confirmed nor denied in this long is given up on.
+    static constexpr std::int64_t kGiveUpSeconds = 30 * 24 * 60 * 60;
 
-    void remember(const std::string& orderId, const Product& product);
-    /// Gives the player what the order is worth and forgets it, unless it has been credited or refused already.
-    /// Answers whether it did.
-    bool credit(const std::string& orderId);
-    /// The order server has refused it, so it will never be credited.
+    /// An order that the player logged in has paid for just now.
+    static PaidOrder paidFor(const std::string& orderId, const Product& product);
+
+    void remember(const PaidOrder& order);
+    /// Gives the player logged in what the order is worth, in one save with the order's mark, unless the record in play
+    /// holds that mark already or the order is another player's. Answers whether it did.
+    bool credit(const PaidOrder& order);
+    /// The order server knows no such order, so it will never be credited.
     void drop(const std::string& orderId);
+    /// The game server has stored this record: the orders whose credit it holds are safe.
+    void forgetStored(const PlayerGameData& stored);
 
-    /// Asks the order server about every order that it is not being asked about already. A confirmed one is credited,
-    /// and the player told; a refused one is dropped; one without an answer waits for the next time.
+    /// Asks the order server about each kept order of the player logged in that the record in play lacks. A confirmed
+    /// one is credited and the player told; one that the server does not know is dropped; any other answer, or none,
+    /// waits for the next time.
     void checkAgain();
+    /// The same for one order, kept or not.
+    void check(const PaidOrder& order);
 
     std::vector<PaidOrder> outstanding() const;
 
 private:
     void onCheckAnswer(int tag, bool ok, const char* body);
-    std::optional<PaidOrder> find(const std::string& orderId) const;
     void keep(const std::vector<PaidOrder>& orders) const;
 
-    std::map<int, std::string> checks; ///< The order that each request is about, by its tag.
+    std::map<int, PaidOrder> checks; ///< The order that each request is about, by its tag.
 };
 
 } // namespace quxanta

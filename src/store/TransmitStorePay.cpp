@@ -8,7 +8,6 @@
 #include "store/CellDeliverGoods.h"
 #include "store/CellSubmitOrder.h"
 #include "store/CellThirdPay.h"
-#include "store/PaidOrders.h"
 #include "tv/TvControl.h"
 
 #include <fmt/format.h>
@@ -30,6 +29,7 @@ void TransmitStorePay::start(int productId)
         return showHint();
     currentProductId = productId;
     orderId.clear();
+    paid = {};
     enter(Phase::Ordering);
     follow(CellSubmitOrder::getInstance())->start(productId);
 }
@@ -86,7 +86,7 @@ void TransmitStorePay::onCellFail(Cell* cell, int /*value*/)
     } else {
         const CellDeliverGoods& check = *CellDeliverGoods::getInstance();
         errorText = check.getMessage();
-        if (check.wasRefused())
+        if (check.knewNoSuchOrder())
             PaidOrders::getInstance()->drop(orderId);
         else
             errorText += kCheckedAgain;
@@ -106,11 +106,12 @@ void TransmitStorePay::OnReqStoreOrderCallBack()
 
 void TransmitStorePay::OnReqThirdPayCallBack()
 {
-    const Product paid = product();
+    paid = CellThirdPay::getInstance()->getPaidOrder();
     enter(Phase::Delivering);
     follow(CellDeliverGoods::getInstance())->start(orderId);
-    CDataCollect::sharedData()->onPayShoppingQX(std::to_string(paid.type), fmt::format("{:.2f}", paid.price),
-                                                std::to_string(paid.id), paid.name);
+    const Product bought = product();
+    CDataCollect::sharedData()->onPayShoppingQX(std::to_string(bought.type), fmt::format("{:.2f}", bought.price),
+                                                std::to_string(bought.id), bought.name);
 }
 
 void TransmitStorePay::OnReqDeliverGoodsCallBack()

@@ -2,6 +2,7 @@
 
 #include "CellManager/Transmit.h"
 #include "game/Product.h"
+#include "store/PaidOrders.h"
 
 namespace quxanta {
 
@@ -19,8 +20,8 @@ public:
 
     /// The product that the flow's report is about.
     int getProductId() const { return currentProductId; }
-    /// The order that was paid for, once there is one.
-    const std::string& getOrderId() const { return orderId; }
+    /// What was paid for, once the payment has succeeded. The purchase credits it itself, whatever the device kept.
+    const PaidOrder& getPaidOrder() const { return paid; }
     /// Why the last purchase failed, for the player.
     const std::string& getErrMsg() const { return errorText; }
     /// What a channel wants to be told besides the product.
@@ -55,6 +56,7 @@ private:
 
     int currentProductId = -1;
     std::string orderId;
+    PaidOrder paid;
     Phase phase = Phase::None;
     std::string errorText;
 };

@@ -1,12 +1,7 @@
-#include "engine/core/Random.h"
 #include "game/GameData.h"
 #include "journeys/Journey.h"
 #include "support/Arrows.h"
-#include "support/Jvm.h"
 #include "support/ScriptedPlayer.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace support;
 
@@ -15,31 +10,6 @@ namespace {
 /// Two runs of the whole game on one device, against one server.
 class MenusJourney : public Journey {
 protected:
-    /// Each run gets a process of its own, so that only the device's files and the server carry anything over.
-    void runGame(const std::function<void()>& play)
-    {
-        std::fflush(nullptr);
-        const pid_t game = fork();
-        ASSERT_NE(game, -1);
-        if (game == 0) {
-            startJvm(data.path(), data.path());
-            registerSysFunc();
-            vela2d::seedRandom(1);
-            play();
-            std::fflush(nullptr);
-            std::_Exit(HasFailure());
-        }
-        int status = -1;
-        waitpid(game, &status, 0);
-        ASSERT_EQ(status, 0);
-    }
-
-    static void open(const std::string& control)
-    {
-        choose(control);
-        runSeconds(0.5f);
-    }
-
     static int starsOn(const std::string& pass)
     {
         return std::ranges::count_if(std::array{"xing_1", "xing_2", "xing_3"},

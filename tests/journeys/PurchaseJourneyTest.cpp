@@ -1,5 +1,8 @@
+#include "game/PlayerGameData.h"
 #include "server/Catalogue.h"
+#include "server/Database.h"
 #include "support/DrivenGame.h"
+#include "support/LockedDatabase.h"
 #include "support/Paths.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
@@ -33,7 +36,9 @@ public:
             ++checks;
             while (holding && !stopping)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            response.set_content(R"({"code":0,"message":"ok"})", "application/json");
+            response.set_content(busy ? R"({"code":1004,"message":"订单服务暂时不可用"})"
+                                      : R"({"code":0,"message":"ok"})",
+                                 "application/json");
         });
         web.start();
 
@@ -55,8 +60,33 @@ public:
     support::SecureWebServer web;
     std::atomic<int> checks = 0;
     std::atomic<bool> holding = true;
+    std::atomic<bool> busy = false; ///< answers checks with the busy server's code
     std::atomic<bool> stopping = false;
 };
+
+/// What the server keeps of the one device.
+PlayerGameData storedRecord(const SlowOrderServer& orders)
+{
+    PlayerGameData record;
+    record.readText(
+        server::Database(orders.serverData.path() + "/server.db").run("SELECT record FROM accounts").at(0).at(0));
+    return record;
+}
+
+void copyFolder(const std::string& from, const std::string& to)
+{
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+void buyTheBox(DrivenGame& game)
+{
+    game.press("right up enter");
+    game.await([&] { return game.textOf("Text_YiXiangJinDou_Desc") == server::kCatalogue[2].description; });
+    game.press("right right enter");
+}
+
+const int kBoxGold = server::kCatalogue[2].gold * 11 / 10;
 
 } // namespace
 
@@ -64,17 +94,17 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
 {
     const support::TempDir data;
     SlowOrderServer orders;
-    const int box = server::kCatalogue[2].gold * 11 / 10;
+    const int box = kBoxGold;
     {
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
-        game.press("right up enter");
-        game.await([&] { return game.textOf("Text_YiXiangJinDou_Desc") == server::kCatalogue[2].description; });
-        game.press("right right enter");
+        buyTheBox(game);
         game.await([&] { return orders.checks == 1; });
         ::kill(game.processId(), SIGKILL);
         game.quit();
     }
+    const support::TempDir older; // of the device, while it keeps the order
+    copyFolder(data.path(), older.path());
     orders.holding = false;
     {
         DrivenGame game(data.path(), orders.options());
@@ -88,11 +118,93 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
         game.press("enter");
         EXPECT_EQ(game.quit(), 0);
     }
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        game.command("wait 3");
+        EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
+        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box)) << "as the server keeps it";
+        EXPECT_EQ(orders.checks, 2);
+        EXPECT_EQ(game.quit(), 0);
+    }
+
+    // The copy still keeps the order, which the record on the server holds already.
+    copyFolder(older.path(), data.path());
     DrivenGame game(data.path(), orders.options());
     game.enterLobby();
     game.command("wait 3");
     EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
-    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box)) << "as the server keeps it";
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
+    EXPECT_EQ(orders.checks, 2);
+    EXPECT_EQ(storedRecord(orders).gold, box);
+    EXPECT_EQ(game.quit(), 0);
+}
+
+TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextLaunch)
+{
+    const support::TempDir data;
+    SlowOrderServer orders;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        buyTheBox(game);
+        game.await([&] { return orders.checks == 1; });
+        const support::LockedDatabase storesNothing(orders.serverData.path() + "/server.db");
+        orders.holding = false;
+        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "支付成功");
+        EXPECT_EQ(game.textOf("Store_TextGold"), std::to_string(kBoxGold));
+        ::kill(game.processId(), SIGKILL);
+        game.quit();
+    }
+    ASSERT_EQ(storedRecord(orders).gold, 0) << "the server kept nothing of it";
+    for (int launch = 0; launch < 2; ++launch) {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        game.command("wait 3");
+        if (launch == 0)
+            shot(game, "unstored-credit-kept");
+        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold)) << launch;
+        game.await([&] { return storedRecord(orders).gold == kBoxGold; });
+        EXPECT_EQ(game.quit(), 0);
+    }
+}
+
+TEST(PurchaseJourney, APaymentThatABusyOrderServerCouldNotConfirmIsCreditedAfterTheNextLogin)
+{
+    const support::TempDir data;
+    SlowOrderServer orders;
+    orders.holding = false;
+    orders.busy = true;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        buyTheBox(game);
+        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        game.command("wait 0.5");
+        shot(game, "order-server-busy");
+        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "FAIL:订单服务暂时不可用，已支付的订单将在下次登录时再次确认");
+        EXPECT_EQ(game.textOf("Store_TextGold"), "0");
+        EXPECT_EQ(game.quit(), 0);
+    }
+    orders.busy = false;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        game.command("wait 0.5");
+        shot(game, "busy-order-credited");
+        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "您购买的一箱金豆已到账");
+        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
+        game.press("enter");
+        game.await([&] { return storedRecord(orders).gold == kBoxGold; });
+        EXPECT_EQ(game.quit(), 0);
+    }
+    DrivenGame game(data.path(), orders.options());
+    game.enterLobby();
+    game.command("wait 3");
+    EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
     EXPECT_EQ(orders.checks, 2);
     EXPECT_EQ(game.quit(), 0);
 }

@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
+#include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
+#include "net/TransmitData.h"
 #include "platform/HttpManager.h"
 #include "server/OrderServer.h"
 #include "store/CellHttpCenter.h"
@@ -9,6 +11,7 @@
 #include "store/PaidOrders.h"
 #include "store/TransmitStorePay.h"
 #include "support/GameTest.h"
+#include "support/LockedDatabase.h"
 #include "support/PluginSide.h"
 #include "support/WebServer.h"
 #include "tv/TvControl.h"
@@ -26,6 +29,7 @@ using namespace support;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -165,6 +169,32 @@ struct Purchase : GameTest {
 
     static int gold() { return GameData::getInstance()->playerRecord.gold; }
 
+    /// As the game server does when it has stored the record in play.
+    static void storeTheRecord()
+    {
+        TransmitData::getInstance()->onSaveAnswer(
+            {.type = REPORT_ACTION_SAVE_DATA, .text2 = GameData::getInstance()->playerRecord.toText()});
+    }
+
+    /// As a login of that player does: the record arrives, and the orders that it lacks are asked about again.
+    /// Answers how many checks that sent.
+    int logInAs(int numid, const PlayerGameData& record)
+    {
+        GameData::getInstance()->numid = numid;
+        GameData::getInstance()->playerRecord = record;
+        PaidOrders::getInstance()->checkAgain();
+        int checks = 0;
+        waitUntil([&] { return (checks += checkRequests()) > 0; }, 2);
+        return checks;
+    }
+
+    /// How many order checks the server has been sent since the last look.
+    int checkRequests()
+    {
+        return static_cast<int>(std::ranges::count_if(
+            received(), [](const std::string& request) { return request.find("order_check") != std::string::npos; }));
+    }
+
     /// The analytics line for the result of a payment.
     static std::string payReport(const std::string& result, int productId = 1002)
     {
@@ -248,15 +278,14 @@ TEST_F(Purchase, OnlyTheIntegerCodeZeroIsASuccess)
         EXPECT_EQ(outcome(), box);
         EXPECT_EQ(java->news(), Lines{}) << "nothing is paid";
 
-        // Only a code of the order server's own is a refusal of what has been paid. Anything else may be a broken
-        // answer, so the player is told that the order will be asked about again.
+        // Once paid, an order is given up on only if the order server does not know it. Any other answer may be a
+        // broken one, or one that will change, so the player is told that the order will be asked about again.
         answerWith(kIssued, body);
         orderAndAwaitPayment();
         java->news();
         java->endPayment(0);
-        const bool refused = body.starts_with(R"({"code":1001)");
-        EXPECT_EQ(outcome(), refused ? box : box + checkedAgain);
-        EXPECT_EQ(PaidOrders::getInstance()->outstanding().size(), refused ? 0U : 1U) << body;
+        EXPECT_EQ(outcome(), box + checkedAgain);
+        EXPECT_EQ(PaidOrders::getInstance()->outstanding().size(), 1U) << body;
     }
     for (const char* noOrder : {R"({"code":0,"message":"ok"})", R"({"code":0,"data":[]})"}) {
         answerWith(noOrder);
@@ -411,6 +440,9 @@ TEST_F(Purchase, TheLateSuccessOfACancelledPaymentCreditsItsOwnOrderOnceAndNoOth
     EXPECT_EQ(java->news("analytics.log"), (Lines{payReport("取消"), payReport("商城支付错误:余额不足")}))
         << "one report for each payment";
     EXPECT_EQ(gold(), 2);
+    EXPECT_THAT(PaidOrders::getInstance()->outstanding(), ElementsAre(Field(&PaidOrder::orderId, "P1")))
+        << "until the server has stored its credit";
+    storeTheRecord();
     EXPECT_EQ(PaidOrders::getInstance()->outstanding(), std::vector<PaidOrder>{});
 }
 
@@ -514,14 +546,94 @@ TEST_F(Purchase, AnOrderPaidAndNotConfirmedIsCheckedAgainUntilItIsCreditedOrRefu
     ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
     EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
     EXPECT_EQ(gold(), 2);
-    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{});
     EXPECT_FALSE(checkAgain()) << "nothing left to ask about";
     press(kEnter);
+    storeTheRecord();
+    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{});
 
     answerWith(R"({"code":0,"data":{"orderid":"A8"}})", R"({"code":1003,"message":"订单不存在"})");
     orderAndAwaitPayment();
     java->endPayment(0);
     EXPECT_EQ(outcome(), "FAIL:订单不存在");
-    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{}) << "refused, so dropped";
+    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{}) << "unknown to the order server, so dropped";
+    EXPECT_EQ(gold(), 2);
+}
+
+TEST_F(Purchase, AnOrderThatTheServerMayConfirmLaterIsKeptUntilItDoesAndCreditedOnce)
+{
+    openStore();
+    PaidOrders& paid = *PaidOrders::getInstance();
+    const PlayerGameData record = GameData::getInstance()->playerRecord;
+    const std::pair<std::string, std::string> notYet[] = {
+        {R"({"code":1004,"message":"订单服务暂时不可用"})", "订单服务暂时不可用"},
+        {R"({"code":1001,"message":"签名错误"})", "签名错误"},
+        {R"({"code":2001,"message":"订单尚未支付"})", "订单尚未支付"},
+    };
+    int credited = 0;
+    for (const auto& [answer, reason] : notYet) {
+        const std::string orderId = fmt::format("N{}", ++credited);
+        answerWith(fmt::format(R"({{"code":0,"data":{{"orderid":"{}"}}}})", orderId), answer);
+        orderAndAwaitPayment();
+        java->endPayment(0);
+        EXPECT_EQ(outcome(), fmt::format("FAIL:{}，已支付的订单将在下次登录时再次确认", reason));
+        EXPECT_EQ(paid.outstanding().size(), 1U) << reason;
+
+        EXPECT_EQ(logInAs(0, record), 1) << "asked again after a login";
+        untilRead(reason);
+        EXPECT_EQ(paid.outstanding().size(), 1U) << "and still kept: " << reason;
+        EXPECT_EQ(gold(), 0);
+
+        answerWith(kIssued, kConfirmed);
+        EXPECT_EQ(logInAs(0, record), 1);
+        ASSERT_TRUE(waitUntil([] { return shown(kMessage); })) << reason;
+        EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
+        press(kEnter);
+        EXPECT_EQ(gold(), 2) << reason;
+        paid.checkAgain();
+        EXPECT_FALSE(waitUntil([&] { return checkRequests() > 0; }, 1)) << "the record in play holds its credit";
+        EXPECT_EQ(gold(), 2);
+        storeTheRecord();
+        EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{});
+    }
+}
+
+TEST_F(Purchase, APaidOrderWaitsForThePlayerWhoPaidIt)
+{
+    openStore();
+    constexpr int kPayer = 100'001;
+    constexpr int kOther = 100'002;
+    const PlayerGameData payersRecord{.gold = 40};
+    GameData::getInstance()->numid = kPayer;
+    GameData::getInstance()->playerRecord = payersRecord;
+    answerWith(kIssued, "");
+    orderAndAwaitPayment();
+    java->endPayment(0);
+    EXPECT_THAT(outcome(), EndsWith("再次确认"));
+    received();
+
+    answerWith(kIssued, kConfirmed);
+    EXPECT_EQ(logInAs(kOther, {.gold = 7}), 0);
+    EXPECT_EQ(gold(), 7) << "another player on the same device gets nothing";
+    EXPECT_EQ(PaidOrders::getInstance()->outstanding().size(), 1U);
+
+    EXPECT_EQ(logInAs(kPayer, payersRecord), 1);
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
+    EXPECT_EQ(gold(), 42);
+}
+
+TEST_F(Purchase, ADeviceThatCannotWriteStillCreditsThePurchaseInPlayOnce)
+{
+    openStore();
+    orderAndAwaitPayment();
+    {
+        const LockedDatabase full(data.path() + "/" + vela2d::KeyValueStore::kFileName);
+        java->endPayment(0);
+        EXPECT_EQ(outcome(), "支付成功");
+        EXPECT_EQ(gold(), 2);
+        EXPECT_EQ(PaidOrders::getInstance()->outstanding(), std::vector<PaidOrder>{}) << "nothing could be kept";
+    }
+    PaidOrders::getInstance()->checkAgain();
+    runSeconds(1);
     EXPECT_EQ(gold(), 2);
 }

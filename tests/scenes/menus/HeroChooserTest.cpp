@@ -56,7 +56,7 @@ TEST_F(HeroChooser, AHeroWhoIsBoughtIsChosenAtOnce)
     open("Button_UseZhuZhuXia");
     press(kEnter);
     EXPECT_TRUE(shown("huode_zhuzhuxia"));
-    EXPECT_EQ(saved, (PlayerGameData{.gold = 299, .zhuZhuXiaLevel = 1}));
+    EXPECT_EQ(saved, (PlayerGameData{.gold = 299, .zhuZhuXiaLevel = 1, .saveCount = 1}));
     EXPECT_EQ(game.currentHero, GameData::ZhuZhuXia);
     press(kEnter);
     EXPECT_TRUE(hasFocus("Button_UseZhuZhuXia") && looksLike("ZhuZhuXia", "dianjigoumai"));

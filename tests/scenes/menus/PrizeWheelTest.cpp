@@ -92,7 +92,8 @@ TEST_F(PrizeWheel, CannotBeLeftOrSpunAgainUntilTheHeroIsClaimed)
     press({kBack, kLeft, kDown});
     settle();
     shot("wheel_prize");
-    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 100, .daShengLevel = 1})) << "kept since the spin";
+    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 100, .daShengLevel = 1, .saveCount = 1}))
+        << "kept since the spin";
     EXPECT_FALSE(shown("huode_dasheng"));
 
     press(kEnter);
@@ -142,8 +143,8 @@ TEST_F(PrizeWheel, OffersOneFreeSpinForEachDayOfTheMonthAndSavesTheDayWhenItIsSp
     open(kWheel);
     EXPECT_TRUE(shown("word_mianfei") && !shown("jindou")) << "it keeps until it is spun";
     spin(0);
-    EXPECT_THAT(saves,
-                testing::ElementsAre(PlayerGameData{.gold = 20, .lastFreeSpinDay = quxanta::SysFunc::now()->day}));
+    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{
+                           .gold = 20, .lastFreeSpinDay = quxanta::SysFunc::now()->day, .saveCount = 1}));
     awaitPrize();
     press({kEnter, kBack});
 

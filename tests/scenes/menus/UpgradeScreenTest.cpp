@@ -72,6 +72,7 @@ TEST_F(UpgradeScreen, EachCardShowsAndSellsItsOwnItemUpToTheCap)
         PlayerGameData expected = record;
         expected.*item.level = 10;
         expected.gold -= item.priceAtNine;
+        ++expected.saveCount;
         press(kEnter);
         EXPECT_EQ(saved, expected);
         EXPECT_EQ(textOf("shengji_TextGold"), std::to_string(expected.gold));
@@ -147,7 +148,7 @@ TEST_F(UpgradeScreen, AFirstLevelIsCelebratedAndTooLittleGoldLeadsToTheStore)
     EXPECT_EQ(textIn("JiaKe", "Text_GouMai"), "购买");
     press(kEnter);
     EXPECT_TRUE(shown("huode_jiake"));
-    EXPECT_EQ(saved, (PlayerGameData{.armorLevel = 1}));
+    EXPECT_EQ(saved, (PlayerGameData{.armorLevel = 1, .saveCount = 1}));
     press(kEnter);
     EXPECT_TRUE(hasFocus("JiaKe/up_btnBuy"));
     EXPECT_EQ(textIn("JiaKe", "Text_ShengJi"), "升级");
@@ -170,7 +171,7 @@ TEST_F(UpgradeScreen, AHeroIsBoughtWithoutBeingChosen)
     record.gold = 500;
     press({kEnter, kEnter});
     EXPECT_TRUE(shown("huode_zhuzhuxia"));
-    EXPECT_EQ(saved, (PlayerGameData{.zhuZhuXiaLevel = 1}));
+    EXPECT_EQ(saved, (PlayerGameData{.zhuZhuXiaLevel = 1, .saveCount = 1}));
     EXPECT_EQ(game.currentHero, GameData::VazoDo);
 
     press({kEnter, kEnter});
