@@ -49,14 +49,15 @@ void insist(const std::string& title, const std::string& message, CellMessageBox
                                          std::move(onOk));
 }
 
-/// False, and a box that says so, for an empty path.
+/// False, and a box that says so, when there is no package at the path.
 bool install(const std::string& path)
 {
-    if (path.empty())
-        CellMessageBox::tell(UTF8Str("安装失败"), UTF8Str("没有找到下载的文件"));
-    else
+    const bool found = !path.empty() && FileUtils::getInstance()->isFileExist(path);
+    if (found)
         SysfuncPlus::instance()->installApk(path);
-    return !path.empty();
+    else
+        CellMessageBox::tell(UTF8Str("安装失败"), UTF8Str("没有找到下载的文件"));
+    return found;
 }
 
 std::string reasonFor(DownLoadManager::ErrorCode code)
@@ -116,9 +117,10 @@ void CellUiDownload::startDownload()
 
 void CellUiDownload::installUpdate()
 {
+    // Asking the system to install is not installing: the player may turn its installer down, and the success box
+    // stays to ask again, so the package stays known for as long as it lies there. A later run fetches it afresh.
     if (!install(store().getString(kPackagePathKey)))
         return;
-    store().setString(kPackagePathKey, "");
     store().setBool(kDownloadedKey, false);
     data().updating = false;
 }

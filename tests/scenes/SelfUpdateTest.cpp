@@ -88,6 +88,17 @@ struct SelfUpdate : OnlineTest {
 
     static void offer(const std::string& url) { GameData::getInstance()->downloadURL = url; }
 
+    /// How often the plug-in was asked to install the package at that path.
+    int installRequests(const std::string& package) const
+    {
+        const std::string request = "\tinstallApk\t" + package + "\n";
+        const std::string log = data.read("install-requests.log");
+        int count = 0;
+        for (auto at = log.find(request); at != std::string::npos; at = log.find(request, at + 1))
+            ++count;
+        return count;
+    }
+
     PackageServer packages{server::Certificate::in(serverData.path())};
     SecureWebServer& web = packages.web;
     std::unique_ptr<vela2d::Application> application = createApplication();
@@ -125,13 +136,22 @@ TEST_F(SelfUpdate, IsConfirmedDownloadedOnceAndHandedToThePlugin)
     EXPECT_EQ(data.read("v2.apk"), "halfdone");
     EXPECT_EQ(packages.requests, 1);
 
+    // The installer may be turned down, so the box stays, and each OK asks for the package again while it is there.
+    const std::string package = data.path() + "/v2.apk";
+    for (const int asked : {1, 2}) {
+        press(kEnter);
+        EXPECT_EQ(installRequests(package), asked);
+        EXPECT_EQ(textOf("KW_MESSAGE_BOX_TITLE"), "下载成功");
+    }
+    std::filesystem::remove(package);
     press(kEnter);
-    EXPECT_THAT(data.read("install-requests.log"), EndsWith(data.path() + "/v2.apk\n"));
-    press(kEnter);
+    EXPECT_EQ(textOf("KW_MESSAGE_BOX_TITLE"), "安装失败");
     EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "没有找到下载的文件");
+    EXPECT_EQ(installRequests(package), 2);
 
+    data.write("v2.apk", "halfdone");
     update.processAutoUpdate();
-    EXPECT_FALSE(std::filesystem::exists(data.path() + "/v2.apk"));
+    EXPECT_FALSE(std::filesystem::exists(package));
 }
 
 TEST_F(SelfUpdate, APackageFromAnEarlierRunIsNotFetchedAgain)

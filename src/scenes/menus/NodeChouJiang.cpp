@@ -1,5 +1,6 @@
 #include "scenes/menus/NodeChouJiang.h"
 
+#include "CellManager/CellMessageBox.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
@@ -135,30 +136,40 @@ void NodeChouJiang::chouJiang()
     if (prizeType || !wheel)
         return;
 
-    const bool isFree = GameData::getInstance()->freeLotteryToday;
-    if (!isFree && !GameData::getInstance()->isMoneyEnough(kSpinPrice)) {
+    auto& data = *GameData::getInstance();
+    const auto today = quxanta::SysFunc::now();
+    if (data.freeLotteryToday && !today)
+        return withdrawFreeSpin();
+    const bool isFree = data.freeLotteryToday;
+    if (!isFree && !data.isMoneyEnough(kSpinPrice)) {
         NodeNoMoneyHint::create();
         return;
     }
-    payForSpin(isFree);
+    payForSpin(isFree ? std::optional(today->day) : std::nullopt);
     prizeType = getJiangPinType(isFree);
     heroWon = keepPrize(kPrizes.at(*prizeType));
     GameData::saveDataForServer(); // the spin is one change of the record: what it cost and what it won
     turnWheel(*wheel);
 }
 
-/// Uses up the day's free spin, or takes the price and shows what is left; the spin's save is still to come.
-void NodeChouJiang::payForSpin(bool isFree)
+/// Uses up the free spin of that day, or takes the price and shows what is left; the spin's save is still to come.
+void NodeChouJiang::payForSpin(std::optional<int> freeDay)
 {
     auto& data = *GameData::getInstance();
-    if (isFree) {
+    if (freeDay) {
         data.freeLotteryToday = false;
-        if (const auto today = quxanta::SysFunc::now())
-            data.playerRecord.lastFreeSpinDay = today->day;
+        data.playerRecord.lastFreeSpinDay = *freeDay;
         return;
     }
     data.addMoneyQuietly(-kSpinPrice);
     setGoldText();
+}
+
+void NodeChouJiang::withdrawFreeSpin()
+{
+    GameData::getInstance()->freeLotteryToday = false;
+    setNode();
+    quxanta::CellMessageBox::tell("系统提示", "无法确定今天的日期，免费抽奖请稍后再来");
 }
 
 void NodeChouJiang::turnWheel(Node& wheel)

@@ -7,10 +7,11 @@ class Sprite;
 }
 struct UpgradeItem;
 
-/// The prize wheel ("prize draw"). The first spin on each day of the month is free. The prize ("jiang pin") is drawn
-/// when the spin starts and goes into the record at once, in the one save that takes the spin's price or uses up the
-/// day's free spin, so that a game that ends while the wheel turns loses neither. The wheel is turned so as to stop on
-/// the prize, and cannot be left until the prize is claimed; the claim only shows what is already kept.
+/// The prize wheel ("prize draw"). The first spin on each day of the month is free, when the device can tell the day as
+/// it is spun. The prize ("jiang pin") is drawn when the spin starts and goes into the record at once, in the one save
+/// that takes the spin's price or uses up the day's free spin, so that a game that ends while the wheel turns loses
+/// neither. The wheel is turned so as to stop on the prize, and cannot be left until the prize is claimed; the claim
+/// only shows what is already kept.
 class NodeChouJiang : public Tv::Popup {
 public:
     static std::shared_ptr<NodeChouJiang> create() { return make<NodeChouJiang>(); }
@@ -28,7 +29,10 @@ private:
 
     /// The spin, which pays for itself and keeps its prize; the prize flies out; it is offered; it is claimed.
     void chouJiang();
-    void payForSpin(bool isFree);
+    /// Without a day to mark the free spin as spun, it would be offered again that day: so it is not spun, and the
+    /// player is told why and shown the price, before paying it. A later look on a known day offers it again.
+    void withdrawFreeSpin();
+    void payForSpin(std::optional<int> freeDay);
     void turnWheel(vela2d::Node& wheel);
     void getJiangPin1();
     void getJiangPin2();

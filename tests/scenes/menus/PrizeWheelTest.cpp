@@ -1,5 +1,6 @@
 #include "CellManager/CellMessageBox.h"
 #include "engine/core/Random.h"
+#include "engine/jni/Method.h"
 #include "engine/scene/Sprite.h"
 #include "platform/SysFunc.h"
 #include "scenes/menus/MenuTest.h"
@@ -10,6 +11,8 @@ using namespace vela2d;
 
 namespace {
 
+constexpr const char* kDevice = "probes/ClockedDevice";
+
 class PrizeWheel : public MenuTest {
 protected:
     void SetUp() override
@@ -17,6 +20,15 @@ protected:
         MenuTest::SetUp();
         game.onSaveRequested = [this](const PlayerGameData& sent) { saved = saves.emplace_back(sent); };
     }
+
+    /// A device that can tell the day, the 9th, which a free spin needs.
+    void startClock() const
+    {
+        startJvm(data.path(), data.path());
+        registerSysFunc(kDevice);
+    }
+    static void stopClock() { jni::Method::findStatic(kDevice, "stopClock", "()V").call(); }
+    static void setDay(int day) { jni::Method::findStatic(kDevice, "setTime", "(IIII)V").call(day, 12, 0, 0); }
 
     /// Spins, with dice that come up as `draw` in a thousand.
     static void spin(int draw)
@@ -56,6 +68,7 @@ TEST_F(PrizeWheel, StopsOnThePrizeThatItPaysAtBothEndsOfEachChance)
     constexpr int kFreeBounds[] = {0, 150, 550, 560, 590, 690, 770, 775, 795, 995, 1000};
     constexpr int kPaidBounds[] = {0, 50, 100, 120, 170, 370, 890, 900, 940, 990, 1000};
     record.daShengLevel = record.zhuZhuXiaLevel = 7;
+    startClock();
     open(kWheel);
 
     for (const bool isFree : {true, false}) {
@@ -150,6 +163,32 @@ TEST_F(PrizeWheel, OffersOneFreeSpinForEachDayOfTheMonthAndSavesTheDayWhenItIsSp
 
     open(kWheel);
     EXPECT_TRUE(shown("jindou") && !shown("word_mianfei"));
+}
+
+TEST_F(PrizeWheel, AFreeSpinNeedsTheDayOnWhichItIsSpun)
+{
+    startClock();
+    record.gold = 100;
+    record.lastFreeSpinDay = 8;
+    open(kWheel);
+    ASSERT_TRUE(shown("word_mianfei"));
+
+    stopClock();
+    press(kEnter);
+    settle();
+    shot("wheel_no_day");
+    EXPECT_EQ(textOf("KW_MESSAGE_BOX_MESSAGE"), "无法确定今天的日期，免费抽奖请稍后再来");
+    EXPECT_TRUE(shown("jindou") && !shown("word_mianfei")) << "the price is shown before it is paid";
+    EXPECT_THAT(saves, testing::IsEmpty());
+    press(kEnter);
+    spin(0);
+    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 20, .lastFreeSpinDay = 8}));
+    awaitPrize();
+    press({kEnter, kBack});
+
+    setDay(9);
+    open(kWheel);
+    EXPECT_TRUE(shown("word_mianfei")) << "the day's free spin is still to be had";
 }
 
 } // namespace
