@@ -136,7 +136,7 @@ private:
     void clearWorkbench();
     void dispatchCreationWorm();
     void buyZhuangBei(int price, int& level); ///< Offers a missing part (zhuangbei: equipment).
-    /// If not, tells the player so.
+    /// If gold is short, tells the player so. A price of nothing or less is never paid.
     static bool canAfford(int price);
 
     // scene/Waves.cpp

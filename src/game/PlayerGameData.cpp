@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -19,19 +20,39 @@ constexpr std::string_view kMarkSeparator = ",";
 /// much of its room.
 constexpr std::size_t kMarkLength = 16;
 
+/// A number of the record, its key and its range. Whatever a record says, the field is read into its range, so that a
+/// damaged or doctored record can neither make a price negative nor carry a level past what gold buys. A field without
+/// a range of its own takes any int.
 struct NumberField {
     std::string_view key;
     int PlayerGameData::*member;
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
+// The levels that gold raises on the upgrade screen go no further than these.
+constexpr int kHeroCap = 50;
+constexpr int kPartCap = 30;
+constexpr int kBaseCap = 10;
+constexpr int kMostGold = std::numeric_limits<int>::max();
+constexpr int kLastDayOfMonth = 31;
+
+// A hero or part that can be lacking starts at 0; the gun and the base are the player's from the start, at level 1.
+// The spin day is 0 before the first free spin.
 constexpr NumberField kNumberFields[] = {
-    {"mny", &PlayerGameData::gold},           {"hd", &PlayerGameData::tamsuLevel},
-    {"hz", &PlayerGameData::zhuZhuXiaLevel},  {"hs", &PlayerGameData::daShengLevel},
-    {"eg", &PlayerGameData::gunLevel},        {"ea", &PlayerGameData::armorLevel},
-    {"egd", &PlayerGameData::grenadeLevel},   {"er", &PlayerGameData::rocketLevel},
-    {"bw", &PlayerGameData::baseWeaponLevel}, {"bli", &PlayerGameData::baseLifeLevel},
-    {"ble", &PlayerGameData::baseLeafLevel},  {"bt", &PlayerGameData::baseTeamLevel},
-    {"st", &PlayerGameData::lastFreeSpinDay},
+    {"mny", &PlayerGameData::gold, 0, kMostGold},
+    {"hd", &PlayerGameData::tamsuLevel, 0, kHeroCap},
+    {"hz", &PlayerGameData::zhuZhuXiaLevel, 0, kHeroCap},
+    {"hs", &PlayerGameData::daShengLevel, 0, kHeroCap},
+    {"eg", &PlayerGameData::gunLevel, 1, kPartCap},
+    {"ea", &PlayerGameData::armorLevel, 0, kPartCap},
+    {"egd", &PlayerGameData::grenadeLevel, 0, kPartCap},
+    {"er", &PlayerGameData::rocketLevel, 0, kPartCap},
+    {"bw", &PlayerGameData::baseWeaponLevel, 1, kBaseCap},
+    {"bli", &PlayerGameData::baseLifeLevel, 1, kBaseCap},
+    {"ble", &PlayerGameData::baseLeafLevel, 1, kBaseCap},
+    {"bt", &PlayerGameData::baseTeamLevel, 1, kBaseCap},
+    {"st", &PlayerGameData::lastFreeSpinDay, 0, kLastDayOfMonth},
 };
 
 std::string markOf(std::string_view orderId)
@@ -72,8 +93,8 @@ void PlayerGameData::noteCreditOf(std::string_view orderId)
 std::string PlayerGameData::toText() const
 {
     std::string text = fmt::format("{}={};", kProgressKey, progressText);
-    for (const auto& [key, member] : kNumberFields)
-        text += fmt::format("{}={};", key, this->*member);
+    for (const NumberField& field : kNumberFields)
+        text += fmt::format("{}={};", field.key, this->*field.member);
     if (saveCount != 0)
         text += fmt::format("{}={};", kSaveCountKey, saveCount);
     if (!creditedOrders.empty())
@@ -84,11 +105,17 @@ std::string PlayerGameData::toText() const
 void PlayerGameData::readText(std::string_view text)
 {
     PairText::getStringByKey(text, kProgressKey, progressText);
-    for (const auto& [key, member] : kNumberFields)
+    for (const auto& [key, member, lowest, highest] : kNumberFields)
         if (const auto value = PairText::find(text, key))
-            this->*member = PairText::leadingNumber(*value);
+            this->*member = std::clamp(PairText::leadingNumber(*value), lowest, highest);
     if (const auto value = PairText::find(text, kSaveCountKey))
-        saveCount = PairText::leadingNumber(*value);
+        saveCount = std::max(PairText::leadingNumber(*value), 0);
     if (const auto value = PairText::find(text, kCreditedOrdersKey))
         creditedOrders = listOf(marksIn(*value));
+}
+
+int PlayerGameData::highestOf(int PlayerGameData::*field)
+{
+    const auto found = std::ranges::find(kNumberFields, field, &NumberField::member);
+    return found != std::end(kNumberFields) ? found->highest : std::numeric_limits<int>::max();
 }

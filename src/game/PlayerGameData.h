@@ -37,8 +37,10 @@ struct PlayerGameData {
     /// "sn=0;mny=0;hd=0;…". The save count and the credited orders follow the others, and only once there are any, so a
     /// new record reads as it always has and a server that knows nothing of them keeps reading the rest.
     std::string toText() const;
-    /// Fields whose keys the text lacks keep their values.
+    /// Fields whose keys the text lacks keep their values; the others are read into their ranges.
     void readText(std::string_view text);
+    /// The most that a number field holds: for a level, its cap on the upgrade screen.
+    static int highestOf(int PlayerGameData::*field);
 
     bool operator==(const PlayerGameData&) const = default;
 };

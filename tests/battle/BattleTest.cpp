@@ -7,6 +7,10 @@
 #include "engine/widgets/ImageView.h"
 #include "tv/TvControl.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 namespace {
 
 using namespace support;
@@ -90,6 +94,30 @@ TEST_F(BattleTest, AMissingPartIsBoughtInPlaceOrNot)
     EXPECT_EQ(store().playerRecord.gold, 150);
     EXPECT_EQ(store().playerRecord.grenadeLevel, 0);
     EXPECT_EQ(textOf("TextNeed"), "30");
+}
+
+TEST_F(BattleTest, AMissingPartFromADamagedRecordIsBoughtWhole)
+{
+    for (const int damaged : {-1, -1000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(damaged);
+        open(fmt::format("mny=1000;ea={0};egd={0};er={0}", damaged));
+        for (const auto& [key, level] : {std::pair(kDown, &PlayerGameData::armorLevel),
+                                         {kLeft, &PlayerGameData::grenadeLevel},
+                                         {kRight, &PlayerGameData::rocketLevel}}) {
+            const PlayerGameData before = store().playerRecord;
+            press(key);
+            if (battle().paused)
+                press(kEnter); // buys it
+
+            // Below the range the part is not owned and is offered; above it, it is owned.
+            const PlayerGameData& after = store().playerRecord;
+            EXPECT_EQ(after.gold < before.gold, damaged < 0);
+            if (after.gold < before.gold)
+                EXPECT_EQ(after.*level, 1) << "the player owns what was paid for";
+            else
+                EXPECT_EQ(after, before);
+        }
+    }
 }
 
 TEST_F(BattleTest, TheEnemyWaitsSavesUpAndDrawsFromTheGroupOfTheHour)

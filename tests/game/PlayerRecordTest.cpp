@@ -1,14 +1,17 @@
 #include "game/PairText.h"
 #include "game/PlayerGameData.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(PlayerRecord, EveryFieldHasItsKeyAndPlace)
 {
     EXPECT_EQ(PlayerGameData().toText(), "sn=0;mny=0;hd=0;hz=0;hs=0;eg=1;ea=0;egd=0;er=0;bw=1;bli=1;ble=1;bt=1;st=0;");
 
-    const PlayerGameData veteran{-1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, "0321", 14};
-    const std::string text = "sn=0321;mny=-1;hd=2;hz=3;hs=4;eg=5;ea=6;egd=7;er=8;bw=9;bli=10;ble=11;bt=12;st=14;";
+    const PlayerGameData veteran{1000, 41, 42, 43, 21, 22, 23, 24, 6, 7, 8, 9, "0321", 14};
+    const std::string text = "sn=0321;mny=1000;hd=41;hz=42;hs=43;eg=21;ea=22;egd=23;er=24;bw=6;bli=7;ble=8;bt=9;st=14;";
     EXPECT_EQ(veteran.toText(), text);
     PlayerGameData read;
     read.readText(text);
@@ -20,6 +23,31 @@ TEST(PlayerRecord, ReadsWholeKeysOnlyAndKeepsWhatTheTextLacks)
     PlayerGameData record{.gold = 5, .tamsuLevel = 2, .armorLevel = 3};
     record.readText("egd=7;last=9;eg=4x;ea=;hd;mny=77");
     EXPECT_EQ(record, (PlayerGameData{.gold = 77, .tamsuLevel = 2, .gunLevel = 4, .grenadeLevel = 7}));
+}
+
+TEST(PlayerRecord, ADamagedRecordIsReadIntoRange)
+{
+    const auto everyField = [](const std::string& value) {
+        std::string text;
+        for (const char* key : {"mny", "hd", "hz", "hs", "eg", "ea", "egd", "er", "bw", "bli", "ble", "bt", "st"})
+            text += fmt::format("{}={};", key, value);
+        return text;
+    };
+
+    // Nothing goes below what a new player has: no debt, no hero or part owned, the gun and the base at level 1.
+    for (const std::string low : {"-1", "-1000", "-99999999999"}) {
+        PlayerGameData record{.gold = 5, .tamsuLevel = 7, .gunLevel = 7, .baseTeamLevel = 7, .lastFreeSpinDay = 7};
+        record.readText(everyField(low));
+        EXPECT_EQ(record, PlayerGameData{}) << low;
+    }
+    // Nor above the caps of the upgrade screen, and a day of the month.
+    for (const std::string high : {"2147483647", "99999999999"}) {
+        PlayerGameData record;
+        record.readText(everyField(high));
+        EXPECT_EQ(record, (PlayerGameData{std::numeric_limits<int>::max(), 50, 50, 50, 30, 30, 30, 30, 10, 10, 10, 10,
+                                          "0", 31}))
+            << high;
+    }
 }
 
 TEST(PairText, ValuesLoseTheirQuotesAndKeepTheirEqualsSigns)

@@ -162,6 +162,9 @@ void CellSceneGame::buyZhuangBei(int price, int& level)
 
 bool CellSceneGame::canAfford(int price)
 {
+    // At a price of nothing or less the thing would be given away, or the player paid to take it: it is not sold.
+    if (price <= 0)
+        return false;
     const bool enough = gameData().isMoneyEnough(price);
     if (!enough)
         NodeNoMoneyHint::create();

@@ -18,14 +18,6 @@ bool UpgradeItem::isOwned(GameData::HeroType hero)
     return !item || item->level() > 0;
 }
 
-int UpgradeItem::cap() const
-{
-    constexpr int kHeroCap = 50;
-    constexpr int kPartCap = 30;
-    constexpr int kBaseCap = 10;
-    return kind == Kind::Hero ? kHeroCap : kind == Kind::Part ? kPartCap : kBaseCap;
-}
-
 void UpgradeItem::raise(int levels) const
 {
     if (!isAtCap())
@@ -38,6 +30,9 @@ bool UpgradeItem::buy() const
         return false;
     auto& data = *GameData::getInstance();
     const int cost = price();
+    // A table that makes a level free, or pays for taking it, sells nothing rather than give gold away.
+    if (cost <= 0)
+        return false;
     if (!data.isMoneyEnough(cost)) {
         NodeNoMoneyHint::create();
         return false;

@@ -28,7 +28,7 @@ struct UpgradeItem {
     static bool isOwned(GameData::HeroType hero);
 
     int level() const { return GameData::getInstance()->playerRecord.*levelField; }
-    int cap() const;
+    int cap() const { return PlayerGameData::highestOf(levelField); }
     bool isAtCap() const { return level() >= cap(); }
 
     /// For free, and no further than the cap. The caller saves the record.

@@ -1,5 +1,7 @@
 #include "scenes/menus/MenuTest.h"
 
+#include <limits>
+
 using namespace support;
 
 namespace {
@@ -87,6 +89,56 @@ TEST_F(UpgradeScreen, EachCardShowsAndSellsItsOwnItemUpToTheCap)
             EXPECT_EQ(record, expected);
         }
     }
+}
+
+TEST_F(UpgradeScreen, ALevelFromADamagedRecordIsSoldOnlyWholeAndForGold)
+{
+    for (const int damaged : {-1, -1000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(damaged);
+        PlayerGameData sent{.gold = 100000};
+        for (const Item& item : kItems)
+            sent.*item.level = damaged;
+        record.readText(sent.toText());
+        open(kUpgrades);
+
+        for (const Item& item : kItems) {
+            SCOPED_TRACE(item.card);
+            choose(item.tab);
+            steerTo(item.card + "/up_btnBuy");
+            const PlayerGameData before = record;
+            press(kEnter);
+            if (!hasFocus(item.card + "/up_btnBuy"))
+                press(kEnter); // past the item-obtained popup
+
+            // Below its range the item is sold from the bottom of the range; above it, it stands at its cap.
+            EXPECT_EQ(record.gold < before.gold, damaged < 0);
+            if (record.gold < before.gold) {
+                EXPECT_EQ(record.*item.level, before.*item.level + 1);
+                EXPECT_GE(record.*item.level, 1) << "the player owns what was paid for";
+                EXPECT_LE(record.*item.level, item.cap);
+            } else {
+                EXPECT_EQ(record, before);
+            }
+        }
+        press(kBack);
+    }
+}
+
+TEST_F(UpgradeScreen, ALevelThatATablePricesAtNothingOrLessIsNotSold)
+{
+    game.baseParameters.weaponPrice = {};
+    game.baseParameters.lifePrice = {0, -1};
+    game.baseParameters.leafPrice = {-5, 0};
+    game.baseParameters.teamPrice = {-0.5f, 0};
+    record.gold = 1000;
+    open(kUpgrades);
+    choose("up_btnJiDi");
+    for (const std::string card : {"WuQi", "ShengMing", "YeZi", "DuiWu"}) {
+        choose(card + "/up_btnBuy");
+        EXPECT_TRUE(hasFocus(card + "/up_btnBuy")) << card;
+    }
+    EXPECT_EQ(record, PlayerGameData{.gold = 1000});
+    EXPECT_FALSE(saved);
 }
 
 TEST_F(UpgradeScreen, EveryTabIsWithinReachForANewPlayerAndAtTheCaps)
