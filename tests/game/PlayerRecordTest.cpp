@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 TEST(PlayerRecord, EveryFieldHasItsKeyAndPlace)
 {
@@ -48,6 +49,30 @@ TEST(PlayerRecord, ADamagedRecordIsReadIntoRange)
                                           "0", 31}))
             << high;
     }
+}
+
+TEST(PlayerRecord, CountsItsSavesAndMarksTheLastOrdersCreditedIntoIt)
+{
+    PlayerGameData record{.gold = 3, .saveCount = 4};
+    record.noteCreditOf("A7;mny=999");
+    EXPECT_EQ(record.toText(), "sn=0;mny=3;hd=0;hz=0;hs=0;eg=1;ea=0;egd=0;er=0;bw=1;bli=1;ble=1;bt=1;st=0;sv=4;cr=" +
+                                   record.creditedOrders + ";")
+        << "an order id of any characters leaves the text form whole";
+    PlayerGameData read;
+    read.readText(record.toText());
+    EXPECT_EQ(read, record);
+    EXPECT_TRUE(read.holdsCreditOf("A7;mny=999"));
+    EXPECT_FALSE(read.holdsCreditOf("A7"));
+
+    for (int order = 0; order < 8; ++order)
+        read.noteCreditOf(fmt::format("B{}", order));
+    EXPECT_FALSE(read.holdsCreditOf("A7;mny=999")) << "the oldest goes";
+    EXPECT_TRUE(read.holdsCreditOf("B0") && read.holdsCreditOf("B7"));
+    read.progressText = std::string(41, '3');
+    EXPECT_LT(read.toText().size(), 512U) << "it fits the save's text field, with a whole progress text too";
+
+    read.readText("sv=-5;cr=,x,,y;");
+    EXPECT_EQ(std::tie(read.saveCount, read.creditedOrders), std::tuple(0, "x,y"));
 }
 
 TEST(PairText, ValuesLoseTheirQuotesAndKeepTheirEqualsSigns)

@@ -182,7 +182,7 @@ TEST_F(PrizeWheel, AFreeSpinNeedsTheDayOnWhichItIsSpun)
     EXPECT_THAT(saves, testing::IsEmpty());
     press(kEnter);
     spin(0);
-    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 20, .lastFreeSpinDay = 8}));
+    EXPECT_THAT(saves, testing::ElementsAre(PlayerGameData{.gold = 20, .lastFreeSpinDay = 8, .saveCount = 1}));
     awaitPrize();
     press({kEnter, kBack});
 
