@@ -15,6 +15,7 @@
 
 using support::DrivenGame;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -88,6 +89,13 @@ void buyTheBox(DrivenGame& game)
 
 const int kBoxGold = server::kCatalogue[2].gold * 11 / 10;
 
+/// Runs the game at the real pace for that long, so that what it awaits from other processes has time to come.
+void playFor(DrivenGame& game, std::chrono::seconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    game.await([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
 } // namespace
 
 TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfirmed)
@@ -121,7 +129,7 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
     {
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
-        game.command("wait 3");
+        playFor(game, 3s);
         EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
         EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box)) << "as the server keeps it";
         EXPECT_EQ(orders.checks, 2);
@@ -132,7 +140,7 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
     copyFolder(older.path(), data.path());
     DrivenGame game(data.path(), orders.options());
     game.enterLobby();
-    game.command("wait 3");
+    playFor(game, 3s);
     EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
     EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
     EXPECT_EQ(orders.checks, 2);
@@ -154,6 +162,7 @@ TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextL
         game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
         EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "支付成功");
         EXPECT_EQ(game.textOf("Store_TextGold"), std::to_string(kBoxGold));
+        playFor(game, 3s); // the server refuses its save once it has waited for the database in vain
         ::kill(game.processId(), SIGKILL);
         game.quit();
     }
@@ -161,7 +170,7 @@ TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextL
     for (int launch = 0; launch < 2; ++launch) {
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
-        game.command("wait 3");
+        playFor(game, 3s);
         if (launch == 0)
             shot(game, "unstored-credit-kept");
         EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold)) << launch;
@@ -202,7 +211,7 @@ TEST(PurchaseJourney, APaymentThatABusyOrderServerCouldNotConfirmIsCreditedAfter
     }
     DrivenGame game(data.path(), orders.options());
     game.enterLobby();
-    game.command("wait 3");
+    playFor(game, 3s);
     EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
     EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
     EXPECT_EQ(orders.checks, 2);
