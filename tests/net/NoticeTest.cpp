@@ -1,3 +1,4 @@
+#include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
 #include "net/CellNoticeAwardListener.h"
 #include "net/CellReportGSLErrUI.h"
@@ -6,6 +7,8 @@
 #include "net/TransmitData.h"
 #include "net/TransmitLogin.h"
 #include "net/TransmitStore.h"
+
+#include <fmt/format.h>
 
 using namespace quxanta;
 using support::kEnter;
@@ -26,8 +29,28 @@ protected:
     }
     static Packet saveOf(int gold) { return action(105, PlayerGameData{.gold = gold}.toText()); }
 
+    /// The device keeps a record of player 7, and one of player 8. The game starts and logs in as 7, and the server's
+    /// record has the month card's pay for today, 100 gold, on 10.
+    void launchWithTheDeviceKeeping(const PlayerGameData& kept, int serverSaves)
+    {
+        device.setString(std::string(TransmitData::kUnstoredKey) + "7", kept.toText());
+        device.setString(std::string(TransmitData::kUnstoredKey) + "8", "mny=9;sv=99;");
+        GameData::getInstance()->onRecordArrived = [] {};
+        TransmitData::getInstance()->start();
+        answerLogin(7);
+        EXPECT_EQ(read(), action(106));
+        say(12049, notice(106, 0, fmt::format("mny=110;sv={};", serverSaves)));
+        say(12049, notice(104, 100, NoticeAward::kMonthCardPaidToday, "29"));
+    }
+
+    bool keptFor(int numid) const
+    {
+        return device.find(std::string(TransmitData::kUnstoredKey) + std::to_string(numid)).has_value();
+    }
+
     PlayerGameData& record = GameData::getInstance()->playerRecord;
     CellNoticeAwardListener& notices = *CellNoticeAwardListener::getInstance();
+    vela2d::KeyValueStore& device = *vela2d::KeyValueStore::getInstance();
 };
 
 } // namespace
@@ -106,6 +129,31 @@ TEST_F(Notices, ASaveMadeBeforeTheLoginIsAnsweredGoesAfterItAndLaterAnswersCount
     }
     logIn();
     EXPECT_TRUE(isQuiet()) << "every save was confirmed";
+}
+
+TEST_F(Notices, ARecordKeptOnTheDeviceThatWasSavedMoreOftenReplacesTheServersWithTodaysMonthCardPay)
+{
+    const PlayerGameData kept{.gold = 50, .saveCount = 3};
+    launchWithTheDeviceKeeping(kept, 2);
+    EXPECT_EQ(record.gold, 150);
+    EXPECT_EQ(read(), action(105, kept.toText())) << "sent as it was kept";
+    EXPECT_EQ(read(), action(105, PlayerGameData{.gold = 150, .saveCount = 4}.toText()));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_TRUE(keptFor(7)) << "until the server has stored it";
+    say(12049, notice(105, 0, kept.toText()));
+    EXPECT_TRUE(keptFor(7)) << "the newest save is still to be answered";
+    say(12049, notice(105, 0, record.toText()));
+    EXPECT_FALSE(keptFor(7));
+    EXPECT_TRUE(keptFor(8)) << "another player's waits for that player";
+}
+
+TEST_F(Notices, ARecordKeptOnTheDeviceThatWasNotSavedMoreOftenIsForgotten)
+{
+    launchWithTheDeviceKeeping({.gold = 50, .saveCount = 3}, 3);
+    EXPECT_EQ(record.gold, 110);
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(keptFor(7));
+    EXPECT_TRUE(keptFor(8));
 }
 
 TEST_F(Notices, EachTypeReachesItsHandlerAndUnreadableOnesReachNobody)

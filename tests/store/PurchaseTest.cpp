@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "engine/core/WallClock.h"
 #include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
 #include "net/TransmitData.h"
@@ -620,6 +621,28 @@ TEST_F(Purchase, APaidOrderWaitsForThePlayerWhoPaidIt)
     ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
     EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
     EXPECT_EQ(gold(), 42);
+}
+
+TEST_F(Purchase, AnOrderNeitherConfirmedNorDeniedForThirtyDaysIsGivenUp)
+{
+    openStore();
+    answerWith(kIssued, "");
+    orderAndAwaitPayment();
+    java->endPayment(0);
+    EXPECT_THAT(outcome(), EndsWith("再次确认"));
+    received();
+
+    const std::int64_t paid = vela2d::WallClock::milliseconds();
+    const auto daysLater = [&](std::int64_t seconds) {
+        vela2d::WallClock::setSource([=] { return paid + seconds * 1000; });
+    };
+    daysLater(PaidOrders::kGiveUpSeconds - 60);
+    EXPECT_EQ(logInAs(0, {}), 1);
+    untilRead("");
+    daysLater(PaidOrders::kGiveUpSeconds + 60);
+    EXPECT_EQ(logInAs(0, {}), 0);
+    EXPECT_EQ(PaidOrders::getInstance()->outstanding(), std::vector<PaidOrder>{});
+    vela2d::WallClock::setSource({});
 }
 
 TEST_F(Purchase, ADeviceThatCannotWriteStillCreditsThePurchaseInPlayOnce)
