@@ -80,6 +80,15 @@ void copyFolder(const std::string& from, const std::string& to)
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
+constexpr const char* kBox = "KW_MESSAGE_BOX_MESSAGE";
+
+/// Runs the game at the real pace for that long, so that what it awaits from other processes has time to come.
+void playFor(DrivenGame& game, std::chrono::seconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    game.await([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
 void buyTheBox(DrivenGame& game)
 {
     game.press("right up enter");
@@ -89,11 +98,33 @@ void buyTheBox(DrivenGame& game)
 
 const int kBoxGold = server::kCatalogue[2].gold * 11 / 10;
 
-/// Runs the game at the real pace for that long, so that what it awaits from other processes has time to come.
-void playFor(DrivenGame& game, std::chrono::seconds time)
+/// A launch that the box of gold, paid for before, greets with the box that tells of its credit.
+void launchToItsCredit(const support::TempDir& data, const SlowOrderServer& orders, const std::string& picture)
 {
-    const auto end = std::chrono::steady_clock::now() + time;
-    game.await([&] { return std::chrono::steady_clock::now() >= end; });
+    DrivenGame game(data.path(), orders.options());
+    game.enterLobby();
+    game.awaitShown(kBox);
+    game.command("wait 0.5");
+    shot(game, picture);
+    EXPECT_EQ(game.textOf(kBox), "您购买的一箱金豆已到账");
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
+    game.press("enter");
+    game.await([&] { return storedRecord(orders).gold == kBoxGold; });
+    EXPECT_EQ(game.quit(), 0);
+}
+
+/// A launch that credits nothing more, and has the box of gold, on the server too.
+void launchToNothingMore(const support::TempDir& data, const SlowOrderServer& orders, const std::string& picture = {})
+{
+    DrivenGame game(data.path(), orders.options());
+    game.enterLobby();
+    playFor(game, 3s);
+    if (!picture.empty())
+        shot(game, picture);
+    EXPECT_FALSE(game.shows(kBox));
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
+    game.await([&] { return storedRecord(orders).gold == kBoxGold; });
+    EXPECT_EQ(game.quit(), 0);
 }
 
 } // namespace
@@ -102,7 +133,6 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
 {
     const support::TempDir data;
     SlowOrderServer orders;
-    const int box = kBoxGold;
     {
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
@@ -114,38 +144,15 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
     const support::TempDir older; // of the device, while it keeps the order
     copyFolder(data.path(), older.path());
     orders.holding = false;
-    {
-        DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
-        game.command("wait 0.5");
-        shot(game, "paid-order-credited");
-        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "您购买的一箱金豆已到账");
-        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
-        EXPECT_EQ(orders.checks, 2);
-        game.press("enter");
-        EXPECT_EQ(game.quit(), 0);
-    }
-    {
-        DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        playFor(game, 3s);
-        EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
-        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box)) << "as the server keeps it";
-        EXPECT_EQ(orders.checks, 2);
-        EXPECT_EQ(game.quit(), 0);
-    }
-
-    // The copy still keeps the order, which the record on the server holds already.
-    copyFolder(older.path(), data.path());
-    DrivenGame game(data.path(), orders.options());
-    game.enterLobby();
-    playFor(game, 3s);
-    EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
-    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(box));
+    launchToItsCredit(data, orders, "paid-order-credited");
     EXPECT_EQ(orders.checks, 2);
-    EXPECT_EQ(storedRecord(orders).gold, box);
-    EXPECT_EQ(game.quit(), 0);
+    launchToNothingMore(data, orders);
+    EXPECT_EQ(orders.checks, 2);
+
+    // The copy still keeps the order, whose credit the record on the server holds already.
+    copyFolder(older.path(), data.path());
+    launchToNothingMore(data, orders);
+    EXPECT_EQ(orders.checks, 2);
 }
 
 TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextLaunch)
@@ -159,24 +166,16 @@ TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextL
         game.await([&] { return orders.checks == 1; });
         const support::LockedDatabase storesNothing(orders.serverData.path() + "/server.db");
         orders.holding = false;
-        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
-        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "支付成功");
+        game.awaitShown(kBox);
+        EXPECT_EQ(game.textOf(kBox), "支付成功");
         EXPECT_EQ(game.textOf("Store_TextGold"), std::to_string(kBoxGold));
         playFor(game, 3s); // the server refuses its save once it has waited for the database in vain
         ::kill(game.processId(), SIGKILL);
         game.quit();
     }
     ASSERT_EQ(storedRecord(orders).gold, 0) << "the server kept nothing of it";
-    for (int launch = 0; launch < 2; ++launch) {
-        DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        playFor(game, 3s);
-        if (launch == 0)
-            shot(game, "unstored-credit-kept");
-        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold)) << launch;
-        game.await([&] { return storedRecord(orders).gold == kBoxGold; });
-        EXPECT_EQ(game.quit(), 0);
-    }
+    launchToNothingMore(data, orders, "unstored-credit-kept");
+    launchToNothingMore(data, orders);
 }
 
 TEST(PurchaseJourney, APaymentThatABusyOrderServerCouldNotConfirmIsCreditedAfterTheNextLogin)
@@ -189,33 +188,17 @@ TEST(PurchaseJourney, APaymentThatABusyOrderServerCouldNotConfirmIsCreditedAfter
         DrivenGame game(data.path(), orders.options());
         game.enterLobby();
         buyTheBox(game);
-        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
+        game.awaitShown(kBox);
         game.command("wait 0.5");
         shot(game, "order-server-busy");
-        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "FAIL:订单服务暂时不可用，已支付的订单将在下次登录时再次确认");
+        EXPECT_EQ(game.textOf(kBox), "FAIL:订单服务暂时不可用，已支付的订单将在下次登录时再次确认");
         EXPECT_EQ(game.textOf("Store_TextGold"), "0");
         EXPECT_EQ(game.quit(), 0);
     }
     orders.busy = false;
-    {
-        DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        game.awaitShown("KW_MESSAGE_BOX_MESSAGE");
-        game.command("wait 0.5");
-        shot(game, "busy-order-credited");
-        EXPECT_EQ(game.textOf("KW_MESSAGE_BOX_MESSAGE"), "您购买的一箱金豆已到账");
-        EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
-        game.press("enter");
-        game.await([&] { return storedRecord(orders).gold == kBoxGold; });
-        EXPECT_EQ(game.quit(), 0);
-    }
-    DrivenGame game(data.path(), orders.options());
-    game.enterLobby();
-    playFor(game, 3s);
-    EXPECT_FALSE(game.shows("KW_MESSAGE_BOX_MESSAGE"));
-    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
+    launchToItsCredit(data, orders, "busy-order-credited");
+    launchToNothingMore(data, orders);
     EXPECT_EQ(orders.checks, 2);
-    EXPECT_EQ(game.quit(), 0);
 }
 
 TEST(PurchaseJourney, WhatIsBoughtIsThereAfterARestart)
