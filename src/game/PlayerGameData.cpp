@@ -114,6 +114,13 @@ void PlayerGameData::readText(std::string_view text)
         creditedOrders = listOf(marksIn(*value));
 }
 
+PlayerGameData PlayerGameData::fromText(std::string_view text)
+{
+    PlayerGameData record;
+    record.readText(text);
+    return record;
+}
+
 int PlayerGameData::highestOf(int PlayerGameData::*field)
 {
     const auto found = std::ranges::find(kNumberFields, field, &NumberField::member);

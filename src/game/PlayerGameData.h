@@ -39,6 +39,8 @@ struct PlayerGameData {
     std::string toText() const;
     /// Fields whose keys the text lacks keep their values; the others are read into their ranges.
     void readText(std::string_view text);
+    /// A new player's record, with what the text holds read into it.
+    static PlayerGameData fromText(std::string_view text);
     /// The most that a number field holds: for a level, its cap on the upgrade screen.
     static int highestOf(int PlayerGameData::*field);
 

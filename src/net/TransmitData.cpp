@@ -21,13 +21,6 @@ std::string keyOf(int numid)
     return TransmitData::kUnstoredKey + std::to_string(numid);
 }
 
-PlayerGameData recordIn(const std::string& text)
-{
-    PlayerGameData record;
-    record.readText(text);
-    return record;
-}
-
 } // namespace
 
 void TransmitData::reqGetData()
@@ -53,7 +46,7 @@ void TransmitData::onLoadAnswer(const NoticeAward& notice)
     if (!notice.succeeded() || recordInPlay)
         return;
     recordInPlay = true;
-    const PlayerGameData stored = recordIn(notice.text2);
+    const PlayerGameData stored = PlayerGameData::fromText(notice.text2);
     onRecordStored(stored);
     if (const auto kept = keptOnTheDevice(); kept && kept->saveCount > stored.saveCount) {
         vela2d::log("The record kept on the device, saved {} times, is newer than the server's, saved {} times",
@@ -71,7 +64,7 @@ void TransmitData::onSaveAnswer(const NoticeAward& notice)
     unansweredSaves = std::max(unansweredSaves - 1, 0);
     if (!notice.succeeded())
         return;
-    onRecordStored(recordIn(notice.text2));
+    onRecordStored(PlayerGameData::fromText(notice.text2));
     if (unansweredSaves > 0)
         return;
     forgetUnstored();
@@ -112,7 +105,7 @@ std::optional<PlayerGameData> TransmitData::keptOnTheDevice() const
     if (!owner)
         return std::nullopt;
     const auto text = device().find(keyOf(*owner));
-    return text ? std::optional(recordIn(*text)) : std::nullopt;
+    return text ? std::optional(PlayerGameData::fromText(*text)) : std::nullopt;
 }
 
 void TransmitData::play(const NoticeAward& answer, const PlayerGameData& record)

@@ -6,13 +6,13 @@
 #include "journeys/Stretch.h"
 #include "net/ProtocolLogic.h"
 #include "net/wire/AccountMessages.h"
-#include "server/Database.h"
 #include "support/DrivenGame.h"
 #include "support/OnlineTest.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -28,13 +28,6 @@ std::mt19937 dice(journeySeed());
 Clock::duration upTo(Clock::duration most)
 {
     return Clock::duration(std::uniform_int_distribution<Clock::rep>(0, most.count())(dice));
-}
-
-int goldIn(std::string_view recordText)
-{
-    PlayerGameData record;
-    record.readText(recordText);
-    return record.gold;
 }
 
 /// Zero if it has none.
@@ -59,7 +52,7 @@ TEST_F(KilledServer, HoldsTheLastSaveThatItAnswered)
     int answered = 0;
     quxanta::ProtocolLogic::getInstance()->addProtocolDelegate(this, [&](int id, std::string_view body) {
         if (const auto notice = wire::decode<ToolMobile::NoticeAward>(id, body))
-            answered = goldIn(notice->text2);
+            answered = PlayerGameData::fromText(notice->text2).gold;
     });
 
     std::optional<ServerProcess> restarted;
@@ -101,11 +94,7 @@ protected:
     }
 
     /// The server stores a save before it answers.
-    int storedGold() const
-    {
-        return goldIn(
-            server::Database(data.path() + "/server/server.db").run("SELECT record FROM accounts").at(0).at(0));
-    }
+    int storedGold() const { return storedRecordIn(data.path() + "/server").gold; }
 
     void killWhileStarting()
     {

@@ -1,6 +1,6 @@
 #include "game/PlayerGameData.h"
-#include "server/Database.h"
 #include "support/DrivenGame.h"
+#include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,7 @@ constexpr const char* kToWheel = "up left enter"; // from the lobby's start butt
 /// What the server keeps of the one device.
 PlayerGameData storedRecord(const support::TempDir& data)
 {
-    PlayerGameData record;
-    record.readText(server::Database(data.path() + "/server/server.db").run("SELECT record FROM accounts").at(0).at(0));
-    return record;
+    return support::storedRecordIn(data.path() + "/server");
 }
 
 bool offersFreeSpin(DrivenGame& game)

@@ -1,6 +1,4 @@
-#include "game/PlayerGameData.h"
 #include "server/Catalogue.h"
-#include "server/Database.h"
 #include "support/DrivenGame.h"
 #include "support/LockedDatabase.h"
 #include "support/Paths.h"
@@ -68,16 +66,7 @@ public:
 /// What the server keeps of the one device.
 PlayerGameData storedRecord(const SlowOrderServer& orders)
 {
-    PlayerGameData record;
-    record.readText(
-        server::Database(orders.serverData.path() + "/server.db").run("SELECT record FROM accounts").at(0).at(0));
-    return record;
-}
-
-void copyFolder(const std::string& from, const std::string& to)
-{
-    std::filesystem::remove_all(to);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    return support::storedRecordIn(orders.serverData.path());
 }
 
 constexpr const char* kBox = "KW_MESSAGE_BOX_MESSAGE";
@@ -94,6 +83,14 @@ void buyTheBox(DrivenGame& game)
     game.press("right up enter");
     game.await([&] { return game.textOf("Text_YiXiangJinDou_Desc") == server::kCatalogue[2].description; });
     game.press("right right enter");
+}
+
+/// From the launch until the order server is asked to confirm the payment, which it holds.
+void buyTheBoxUntilItsCheck(DrivenGame& game, const SlowOrderServer& orders)
+{
+    game.enterLobby();
+    buyTheBox(game);
+    game.await([&] { return orders.checks == 1; });
 }
 
 const int kBoxGold = server::kCatalogue[2].gold * 11 / 10;
@@ -135,14 +132,12 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
     SlowOrderServer orders;
     {
         DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        buyTheBox(game);
-        game.await([&] { return orders.checks == 1; });
+        buyTheBoxUntilItsCheck(game, orders);
         ::kill(game.processId(), SIGKILL);
         game.quit();
     }
     const support::TempDir older; // of the device, while it keeps the order
-    copyFolder(data.path(), older.path());
+    support::copyFolder(data.path(), older.path());
     orders.holding = false;
     launchToItsCredit(data, orders, "paid-order-credited");
     EXPECT_EQ(orders.checks, 2);
@@ -150,7 +145,7 @@ TEST(PurchaseJourney, APaymentIsCreditedOnceAfterAGameThatEndedBeforeItWasConfir
     EXPECT_EQ(orders.checks, 2);
 
     // The copy still keeps the order, whose credit the record on the server holds already.
-    copyFolder(older.path(), data.path());
+    support::copyFolder(older.path(), data.path());
     launchToNothingMore(data, orders);
     EXPECT_EQ(orders.checks, 2);
 }
@@ -161,9 +156,7 @@ TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextL
     SlowOrderServer orders;
     {
         DrivenGame game(data.path(), orders.options());
-        game.enterLobby();
-        buyTheBox(game);
-        game.await([&] { return orders.checks == 1; });
+        buyTheBoxUntilItsCheck(game, orders);
         const support::LockedDatabase storesNothing(orders.serverData.path() + "/server.db");
         orders.holding = false;
         game.awaitShown(kBox);

@@ -48,7 +48,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launchIntoLobby());
         shot("journey_unstored_kept");
         const PlayerGameData& inPlay = GameData::getInstance()->playerRecord;
-        const PlayerGameData earned = recordOf(notes.read("earned"));
+        const PlayerGameData earned = PlayerGameData::fromText(notes.read("earned"));
         EXPECT_EQ(std::tuple(inPlay.gold, inPlay.progressText, inPlay.lastFreeSpinDay),
                   std::tuple(earned.gold, earned.progressText, earned.lastFreeSpinDay));
         EXPECT_TRUE(waitUntil([&] { return storedRecord() == inPlay; })) << "on the server too";
@@ -64,9 +64,9 @@ protected:
     void findTheServersRecordStanding()
     {
         ASSERT_NO_FATAL_FAILURE(launchIntoLobby());
-        EXPECT_EQ(GameData::getInstance()->playerRecord, recordOf(notes.read("stored")));
+        EXPECT_EQ(GameData::getInstance()->playerRecord, PlayerGameData::fromText(notes.read("stored")));
         runSeconds(2);
-        EXPECT_EQ(storedRecord(), recordOf(notes.read("stored")));
+        EXPECT_EQ(storedRecord(), PlayerGameData::fromText(notes.read("stored")));
     }
 
     /// The device's configuration leads straight to the server again.
@@ -74,13 +74,6 @@ protected:
     {
         using enum std::filesystem::copy_options;
         std::filesystem::copy(server.configFolder(), config.path(), overwrite_existing | recursive);
-    }
-
-    static PlayerGameData recordOf(const std::string& text)
-    {
-        PlayerGameData record;
-        record.readText(text);
-        return record;
     }
 
     static constexpr int kForever = 1'000'000; ///< frames
@@ -96,13 +89,12 @@ TEST_F(UnstoredProgressJourney, WhatIsEarnedWithTheLinkCutReachesTheServerAfterT
 {
     ASSERT_NO_FATAL_FAILURE(runGame([this] { earnWithTheLinkCut(); }));
     const TempDir older;
-    std::filesystem::copy(data.path(), older.path(), std::filesystem::copy_options::recursive);
+    copyFolder(data.path(), older.path());
 
     mendTheLink();
     ASSERT_NO_FATAL_FAILURE(runGame([this] { findItKeptAndStored(); }));
 
-    std::filesystem::remove_all(data.path());
-    std::filesystem::copy(older.path(), data.path(), std::filesystem::copy_options::recursive);
+    copyFolder(older.path(), data.path());
     runGame([this] { findTheServersRecordStanding(); });
 }
 

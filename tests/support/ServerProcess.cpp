@@ -1,5 +1,6 @@
 #include "support/ServerProcess.h"
 
+#include "server/Database.h"
 #include "support/Paths.h"
 
 namespace support {
@@ -17,6 +18,12 @@ ServerProcess::ServerProcess(const std::string& dataFolder, const std::vector<st
     : config(dataFolder + "/config"), process(command(dataFolder, options))
 {
     process.readLine(); // "ready"
+}
+
+PlayerGameData storedRecordIn(const std::string& dataFolder)
+{
+    return PlayerGameData::fromText(
+        server::Database(dataFolder + "/server.db").run("SELECT record FROM accounts").at(0).at(0));
 }
 
 } // namespace support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/PlayerGameData.h"
 #include "support/ChildProcess.h"
 
 namespace support {
@@ -21,5 +22,8 @@ private:
     std::string config;
     ChildProcess process;
 };
+
+/// The record of the one device that the server with that data folder knows, as it has stored it.
+PlayerGameData storedRecordIn(const std::string& dataFolder);
 
 } // namespace support

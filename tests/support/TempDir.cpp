@@ -27,6 +27,12 @@ std::string TempDir::write(const std::string& name, std::string_view bytes) cons
     return file;
 }
 
+void copyFolder(const std::string& from, const std::string& to)
+{
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
 std::string TempDir::read(const std::string& name) const
 {
     std::ostringstream bytes;

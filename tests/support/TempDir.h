@@ -24,4 +24,7 @@ private:
     std::string folder;
 };
 
+/// Makes `to` a copy of `from`, with all that it holds, in place of whatever it held.
+void copyFolder(const std::string& from, const std::string& to);
+
 } // namespace support
