@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -60,18 +61,21 @@ std::string markOf(std::string_view orderId)
     return quxanta::CryptoFunc::md5_encode(orderId).substr(0, kMarkLength);
 }
 
+bool isMark(std::string_view piece)
+{
+    return piece.size() == kMarkLength && piece.find_first_not_of("0123456789abcdef") == piece.npos;
+}
+
+/// The marks in the list; anything else is not one.
 std::vector<std::string> marksIn(std::string_view list)
 {
     std::vector<std::string> marks = vela2d::StringUtils::stovs(list, kMarkSeparator);
-    std::erase(marks, "");
+    std::erase_if(marks, [](const std::string& piece) { return !isMark(piece); });
     return marks;
 }
 
-/// The newest marks, as the record holds them.
-std::string listOf(std::vector<std::string> marks)
+std::string listOf(const std::vector<std::string>& marks)
 {
-    if (marks.size() > PlayerGameData::kCreditedOrdersKept)
-        marks.erase(marks.begin(), marks.end() - PlayerGameData::kCreditedOrdersKept);
     return fmt::to_string(fmt::join(marks, kMarkSeparator));
 }
 
@@ -83,11 +87,24 @@ bool PlayerGameData::holdsCreditOf(std::string_view orderId) const
     return std::ranges::find(marks, markOf(orderId)) != marks.end();
 }
 
-void PlayerGameData::noteCreditOf(std::string_view orderId)
+void PlayerGameData::noteCreditOf(std::string_view orderId, std::span<const std::string> waitingOrderIds)
 {
-    std::vector<std::string> marks = marksIn(creditedOrders);
-    marks.push_back(markOf(orderId));
-    creditedOrders = listOf(std::move(marks));
+    std::vector<std::string> waiting;
+    std::ranges::transform(waitingOrderIds, std::back_inserter(waiting), markOf);
+
+    // The oldest go first, as many as the new mark leaves beyond the least kept.
+    const std::vector<std::string> marks = marksIn(creditedOrders);
+    std::size_t excess = marks.size() + 1 > kCreditedOrdersKept ? marks.size() + 1 - kCreditedOrdersKept : 0;
+    std::vector<std::string> kept;
+    for (const std::string& mark : marks) {
+        if (excess > 0 && std::ranges::find(waiting, mark) == waiting.end()) {
+            --excess;
+            continue;
+        }
+        kept.push_back(mark);
+    }
+    kept.push_back(markOf(orderId));
+    creditedOrders = listOf(kept);
 }
 
 std::string PlayerGameData::toText() const
@@ -112,6 +129,14 @@ void PlayerGameData::readText(std::string_view text)
         saveCount = std::max(PairText::leadingNumber(*value), 0);
     if (const auto value = PairText::find(text, kCreditedOrdersKey))
         creditedOrders = listOf(marksIn(*value));
+}
+
+std::optional<PlayerGameData> PlayerGameData::fromWholeText(std::string_view text)
+{
+    PlayerGameData record = fromText(text);
+    if (record.toText() != text)
+        return std::nullopt;
+    return record;
 }
 
 PlayerGameData PlayerGameData::fromText(std::string_view text)

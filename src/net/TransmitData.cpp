@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "net/CellDataProtocol.h"
 #include "net/CellLogin.h"
+#include "net/wire/AccountMessages.h"
 
 #include <utility>
 
@@ -40,7 +41,7 @@ void TransmitData::reqSaveData(const PlayerGameData& record)
 
 /// The first record of a run is the server's, unless the device holds one of the same player that is newer: earned
 /// when the server could not store it, and not stored since. That one is played and sent. A copy that is not newer,
-/// such as one from an older copy of the device's data, is forgotten.
+/// such as one from an older copy of the device's data, or not whole, is forgotten.
 void TransmitData::onLoadAnswer(const NoticeAward& notice)
 {
     if (!notice.succeeded() || recordInPlay)
@@ -100,12 +101,21 @@ void TransmitData::forgetUnstored()
         device().remove(keyOf(*owner));
 }
 
+/// Only a whole record, and one that the server could store, is the game's own: anything else is damaged or doctored,
+/// and playing it would undo the server's progress or stop every later save from being stored.
 std::optional<PlayerGameData> TransmitData::keptOnTheDevice() const
 {
     if (!owner)
         return std::nullopt;
     const auto text = device().find(keyOf(*owner));
-    return text ? std::optional(PlayerGameData::fromText(*text)) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    auto record = PlayerGameData::fromWholeText(*text);
+    if (!record || text->size() > ToolMobile::NoticeAward::kMaxText2) {
+        vela2d::log("The record kept on the device for player {} is damaged, and is forgotten", *owner);
+        return std::nullopt;
+    }
+    return record;
 }
 
 void TransmitData::play(const NoticeAward& answer, const PlayerGameData& record)

@@ -13,7 +13,7 @@ namespace quxanta {
 /// again. A save made before the login waits for it.
 ///
 /// Until the server has stored it, the newest record is kept on the device as well as in play. After the next login of
-/// its player it replaces the server's record, if it is the newer of the two by its save count.
+/// its player it replaces the server's record, if it is whole and the newer of the two by its save count.
 class TransmitData : public TransmitAccountRequest, public vela2d::Singleton<TransmitData> {
 public:
     /// Followed by the player's numid, the key on the device of the record's text form.

@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdint>
 #include <string>
 
 namespace quxanta::json {
@@ -26,11 +25,6 @@ inline std::string text(const Value& value)
 inline int number(const Value& value, int fallback)
 {
     return value.IsInt() ? value.GetInt() : fallback;
-}
-
-inline std::int64_t longNumber(const Value& value, std::int64_t fallback)
-{
-    return value.IsInt64() ? value.GetInt64() : fallback;
 }
 
 } // namespace quxanta::json

@@ -3,7 +3,6 @@
 #include "CellManager/CellMessageBox.h"
 #include "CellManager/Deployment.h"
 #include "engine/core/Log.h"
-#include "engine/core/WallClock.h"
 #include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
 #include "platform/HttpManager.h"
@@ -16,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace quxanta {
 namespace {
@@ -55,9 +55,7 @@ std::vector<PaidOrder> read(const std::string& stored)
                         .name = json::text(member(entry, "name")),
                         .award = json::text(member(entry, "award")),
                         .shelf = json::number(member(entry, "shelf"), -1),
-                        .payer = json::number(member(entry, "payer"), 0),
-                        // One kept before its time was has its bound counted from now.
-                        .paidAt = json::longNumber(member(entry, "paidat"), vela2d::WallClock::seconds())};
+                        .payer = json::number(member(entry, "payer"), 0)};
         if (!order.orderId.empty())
             orders.push_back(std::move(order));
     }
@@ -68,10 +66,9 @@ std::string write(const std::vector<PaidOrder>& orders)
 {
     std::vector<std::string> entries;
     for (const PaidOrder& order : orders)
-        entries.push_back(
-            fmt::format(R"({{"orderid":{},"propid":{},"name":{},"award":{},"shelf":{},"payer":{},"paidat":{}}})",
-                        jsonText(order.orderId), order.productId, jsonText(order.name), jsonText(order.award),
-                        order.shelf, order.payer, order.paidAt));
+        entries.push_back(fmt::format(R"({{"orderid":{},"propid":{},"name":{},"award":{},"shelf":{},"payer":{}}})",
+                                      jsonText(order.orderId), order.productId, jsonText(order.name),
+                                      jsonText(order.award), order.shelf, order.payer));
     return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
@@ -85,8 +82,12 @@ PaidOrder PaidOrders::paidFor(const std::string& orderId, const Product& product
             .name = product.name,
             .award = product.award,
             .shelf = shelf ? *shelf : -1,
-            .payer = playerLoggedIn(),
-            .paidAt = vela2d::WallClock::seconds()};
+            .payer = playerLoggedIn()};
+}
+
+bool PaidOrders::hasRoomForAnother() const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(outstanding(), isOfPlayerLoggedIn)) < kMostWaiting;
 }
 
 void PaidOrders::remember(const PaidOrder& order)
@@ -103,7 +104,9 @@ bool PaidOrders::credit(const PaidOrder& order)
     PlayerGameData& record = recordInPlay();
     if (!isOfPlayerLoggedIn(order) || record.holdsCreditOf(order.orderId))
         return false;
-    record.noteCreditOf(order.orderId);
+    std::vector<std::string> waiting;
+    std::ranges::transform(outstanding(), std::back_inserter(waiting), &PaidOrder::orderId);
+    record.noteCreditOf(order.orderId, waiting);
     NodeStore::credit(order); // its save carries the mark
     return true;
 }
@@ -124,18 +127,9 @@ void PaidOrders::forgetStored(const PlayerGameData& stored)
 
 void PaidOrders::checkAgain()
 {
-    const std::int64_t now = vela2d::WallClock::seconds();
-    for (const PaidOrder& order : outstanding()) {
-        if (!isOfPlayerLoggedIn(order) || recordInPlay().holdsCreditOf(order.orderId))
-            continue; // it waits for its own player, or for the save that stores its credit
-        if (now - order.paidAt > kGiveUpSeconds) {
-            vela2d::log("Giving up on the paid order {}, which the order server has not confirmed since {}",
-                        order.orderId, order.paidAt);
-            drop(order.orderId);
-            continue;
-        }
-        check(order);
-    }
+    for (const PaidOrder& order : outstanding())
+        if (isOfPlayerLoggedIn(order) && !recordInPlay().holdsCreditOf(order.orderId))
+            check(order); // the others wait for their own player, or for the save that stores their credit
 }
 
 void PaidOrders::check(const PaidOrder& order)

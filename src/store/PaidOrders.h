@@ -3,7 +3,7 @@
 #include "engine/core/Singleton.h"
 #include "game/Product.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -19,7 +19,6 @@ struct PaidOrder {
     std::string award; ///< The gold that it gives, in decimal digits, before the bonus of its shelf.
     int shelf = -1;    ///< Its `NodeStore::Position`, which decides that bonus; -1 where the store showed it nowhere.
     int payer = 0;     ///< The numid of the player who paid; 0 for an order kept before payers were.
-    std::int64_t paidAt = 0; ///< Seconds since 1970, by the device's clock.
 
     bool operator==(const PaidOrder&) const = default;
 };
@@ -29,19 +28,24 @@ struct PaidOrder {
 /// that is silent or busy, or a game server that stores nothing costs the player nothing: after the next login each
 /// such order of that player is credited, or checked again first if the order server has not confirmed it.
 ///
-/// Whether an order has been credited is read from the player's record itself, which marks the orders credited into it.
-/// So an order is credited once, to the player who paid it, whatever the order server answers to a repeated check and
-/// whatever copy of the device's data is put back.
+/// Whether an order has been credited is read from the player's record itself, which marks the orders credited into it
+/// and keeps the mark of each order that waits here. So an order is credited once, to the player who paid it, whatever
+/// the order server answers to a repeated check and whatever copy of the device's data is put back.
+///
+/// Only the order server's word ends the wait of an order that it has not confirmed: the device's clock never does.
 class PaidOrders : public vela2d::Singleton<PaidOrders> {
 public:
     /// The key on the device: a JSON array of the orders.
     static constexpr const char* kStoreKey = "KW_DATA_PAIDORDERS";
-    /// An order that the order server has neither confirmed nor denied in this long is given up on.
-    static constexpr std::int64_t kGiveUpSeconds = 30 * 24 * 60 * 60;
+    /// At most this many orders of one player wait at once, so that the record that carries all their marks is still
+    /// one that the game server stores, whatever else it holds.
+    static constexpr std::size_t kMostWaiting = 16;
 
     /// An order that the player logged in has paid for just now.
     static PaidOrder paidFor(const std::string& orderId, const Product& product);
 
+    /// Whether the player logged in may pay for one more order now. Not while `kMostWaiting` of theirs wait.
+    bool hasRoomForAnother() const;
     void remember(const PaidOrder& order);
     /// Gives the player logged in what the order is worth, in one save with the order's mark, unless the record in play
     /// holds that mark already or the order is another player's. Answers whether it did.
@@ -53,7 +57,7 @@ public:
 
     /// Asks the order server about each kept order of the player logged in that the record in play lacks. A confirmed
     /// one is credited and the player told; one that the server does not know is dropped; any other answer, or none,
-    /// waits for the next time.
+    /// waits for the next time, however long ago it was paid.
     void checkAgain();
     /// The same for one order, kept or not.
     void check(const PaidOrder& order);

@@ -18,6 +18,8 @@ namespace {
 constexpr int kHintSeconds = 30;
 /// Added to why a check failed when the order server gave no answer: the money may be taken, and is not lost.
 constexpr const char* kCheckedAgain = "，已支付的订单将在下次登录时再次确认";
+/// Why no more is sold while as many paid orders wait as the player's record can carry the marks of.
+constexpr const char* kTooManyWaiting = "之前购买的商品仍在确认中,请稍后再试";
 
 } // namespace
 
@@ -30,6 +32,10 @@ void TransmitStorePay::start(int productId)
     currentProductId = productId;
     orderId.clear();
     paid = {};
+    if (!PaidOrders::getInstance()->hasRoomForAnother()) {
+        errorText = kTooManyWaiting;
+        return finish(false);
+    }
     enter(Phase::Ordering);
     follow(CellSubmitOrder::getInstance())->start(productId);
 }

@@ -12,7 +12,8 @@ class TransmitStorePay : public Transmit, public vela2d::Singleton<TransmitStore
 public:
     using Transmit::start;
     /// For one of the products that the store has listed. A purchase can outlast its hint, and may be paid already:
-    /// while one is under way, this only brings back the hint of the step it has reached.
+    /// while one is under way, this only brings back the hint of the step it has reached. While as many of the player's
+    /// paid orders wait as `PaidOrders` lets, it fails before any order is asked for.
     void start(int productId);
     /// The back key on the hint. Before the payment it ends the purchase, and during the payment it cancels that. Once
     /// the money is taken, or the outcome is otherwise known, it does nothing: the purchase goes on to its one report.

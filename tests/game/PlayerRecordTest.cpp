@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 TEST(PlayerRecord, EveryFieldHasItsKeyAndPlace)
 {
@@ -71,8 +74,65 @@ TEST(PlayerRecord, CountsItsSavesAndMarksTheLastOrdersCreditedIntoIt)
     read.progressText = std::string(41, '3');
     EXPECT_LT(read.toText().size(), 512U) << "it fits the save's text field, with a whole progress text too";
 
-    read.readText("sv=-5;cr=,x,,y;");
-    EXPECT_EQ(std::tie(read.saveCount, read.creditedOrders), std::tuple(0, "x,y"));
+    const std::string mark = read.creditedOrders.substr(0, 16);
+    read.readText(fmt::format("sv=-5;cr=,x,,{0},{1}g,{0}", mark, mark.substr(1)));
+    EXPECT_EQ(std::tie(read.saveCount, read.creditedOrders), std::tuple(0, mark + "," + mark))
+        << "only marks are read as marks";
+}
+
+TEST(PlayerRecord, KeepsTheMarkOfEveryOrderThatStillWaits)
+{
+    PlayerGameData record;
+    std::vector<std::string> waiting;
+    for (int order = 0; order < 12; ++order) {
+        waiting.push_back(fmt::format("W{}", order));
+        record.noteCreditOf(waiting.back(), waiting);
+    }
+    const PlayerGameData read = PlayerGameData::fromText(record.toText());
+    EXPECT_EQ(read, record);
+    for (const std::string& order : waiting)
+        EXPECT_TRUE(read.holdsCreditOf(order)) << order << " is read back too";
+
+    // Once the server holds the first four, they are the oldest, and go first.
+    waiting.erase(waiting.begin(), waiting.begin() + 4);
+    record.noteCreditOf("N", waiting);
+    for (const std::string order : {"W0", "W1", "W2", "W3"})
+        EXPECT_FALSE(record.holdsCreditOf(order)) << order;
+    for (const std::string& order : waiting)
+        EXPECT_TRUE(record.holdsCreditOf(order)) << order;
+    EXPECT_TRUE(record.holdsCreditOf("N"));
+}
+
+TEST(PlayerRecord, OnlyAWholeRecordIsReadAsOne)
+{
+    PlayerGameData record{.gold = 40, .progressText = std::string(41, '1'), .saveCount = 9};
+    record.noteCreditOf("A7");
+    const std::string whole = record.toText();
+    EXPECT_EQ(PlayerGameData::fromWholeText(whole), record);
+    EXPECT_EQ(PlayerGameData::fromWholeText(PlayerGameData().toText()), PlayerGameData());
+
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string mark = record.creditedOrders;
+    const std::string damaged[] = {
+        "",
+        "sv=9;",
+        whole.substr(0, whole.size() - 1),
+        replaced("hz=0;", ""),
+        replaced("mny=40;", "mny=4x;"),
+        replaced("mny=40;", "mny=-40;"),
+        replaced("eg=1;", "eg=99;"),
+        replaced("sv=9;", "sv=9;sv=99;"),
+        replaced(mark, mark + "," + std::string(400, '7')),
+        replaced(mark, mark + ",xyz"),
+        replaced(mark, mark.substr(1)),
+        replaced(mark, ""),
+        whole + "mny=99;",
+    };
+    for (const std::string& text : damaged)
+        EXPECT_EQ(PlayerGameData::fromWholeText(text), std::nullopt) << text;
 }
 
 TEST(PairText, ValuesLoseTheirQuotesAndKeepTheirEqualsSigns)

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -31,7 +32,8 @@ public:
     {
         web.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             if (!request.path.ends_with("order_check"))
-                return response.set_content(R"({"code":0,"data":{"orderid":"P1"}})", "application/json");
+                return response.set_content(fmt::format(R"({{"code":0,"data":{{"orderid":"P{}"}}}})", ++issued),
+                                            "application/json");
             ++checks;
             while (holding && !stopping)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -57,6 +59,7 @@ public:
     support::ServerProcess local{serverData.path()};
     support::TempDir config;
     support::SecureWebServer web;
+    std::atomic<int> issued = 0;
     std::atomic<int> checks = 0;
     std::atomic<bool> holding = true;
     std::atomic<bool> busy = false; ///< answers checks with the busy server's code
@@ -78,11 +81,18 @@ void playFor(DrivenGame& game, std::chrono::seconds time)
     game.await([&] { return std::chrono::steady_clock::now() >= end; });
 }
 
-void buyTheBox(DrivenGame& game)
+/// From the lobby to the store, with the pointer on the box of gold.
+void openTheStoreOnTheBox(DrivenGame& game)
 {
     game.press("right up enter");
     game.await([&] { return game.textOf("Text_YiXiangJinDou_Desc") == server::kCatalogue[2].description; });
-    game.press("right right enter");
+    game.press("right right");
+}
+
+void buyTheBox(DrivenGame& game)
+{
+    openTheStoreOnTheBox(game);
+    game.press("enter");
 }
 
 /// From the launch until the order server is asked to confirm the payment, which it holds.
@@ -110,8 +120,9 @@ void launchToItsCredit(const support::TempDir& data, const SlowOrderServer& orde
     EXPECT_EQ(game.quit(), 0);
 }
 
-/// A launch that credits nothing more, and has the box of gold, on the server too.
-void launchToNothingMore(const support::TempDir& data, const SlowOrderServer& orders, const std::string& picture = {})
+/// A launch that credits nothing more, and has that gold, on the server too.
+void launchToNothingMore(const support::TempDir& data, const SlowOrderServer& orders, int gold = kBoxGold,
+                         const std::string& picture = {})
 {
     DrivenGame game(data.path(), orders.options());
     game.enterLobby();
@@ -119,8 +130,8 @@ void launchToNothingMore(const support::TempDir& data, const SlowOrderServer& or
     if (!picture.empty())
         shot(game, picture);
     EXPECT_FALSE(game.shows(kBox));
-    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(kBoxGold));
-    game.await([&] { return storedRecord(orders).gold == kBoxGold; });
+    EXPECT_EQ(game.textOf("Main_TextGold"), std::to_string(gold));
+    game.await([&] { return storedRecord(orders).gold == gold; });
     EXPECT_EQ(game.quit(), 0);
 }
 
@@ -167,8 +178,41 @@ TEST(PurchaseJourney, APaymentWhoseCreditTheServerCouldNotStoreIsThereAtTheNextL
         game.quit();
     }
     ASSERT_EQ(storedRecord(orders).gold, 0) << "the server kept nothing of it";
-    launchToNothingMore(data, orders, "unstored-credit-kept");
+    launchToNothingMore(data, orders, kBoxGold, "unstored-credit-kept");
     launchToNothingMore(data, orders);
+}
+
+TEST(PurchaseJourney, NineBoxesBoughtWhileTheGameServerStoresNothingAreNineBoxesAtEachLaunch)
+{
+    constexpr int kBoxes = 9;
+    const support::TempDir data;
+    SlowOrderServer orders;
+    orders.holding = false;
+    {
+        DrivenGame game(data.path(), orders.options());
+        game.enterLobby();
+        const support::LockedDatabase storesNothing(orders.serverData.path() + "/server.db");
+        openTheStoreOnTheBox(game);
+        for (int box = 1; box <= kBoxes; ++box) {
+            game.press("enter");
+            game.awaitShown(kBox);
+            ASSERT_EQ(game.textOf(kBox), "支付成功") << box;
+            game.press("enter");
+            playFor(game, 3s); // until the server refuses the save, which it does not hold the link up for long
+        }
+        shot(game, "nine-boxes-unstored");
+        EXPECT_EQ(game.textOf("Store_TextGold"), std::to_string(kBoxes * kBoxGold));
+        EXPECT_EQ(game.quit(), 0);
+    }
+    ASSERT_EQ(storedRecord(orders).gold, 0) << "the server kept nothing of them";
+    const support::TempDir older; // of the device, while it keeps all nine orders
+    support::copyFolder(data.path(), older.path());
+
+    launchToNothingMore(data, orders, kBoxes * kBoxGold, "nine-boxes-kept");
+    launchToNothingMore(data, orders, kBoxes * kBoxGold);
+    support::copyFolder(older.path(), data.path());
+    launchToNothingMore(data, orders, kBoxes * kBoxGold);
+    EXPECT_EQ(orders.checks, kBoxes) << "none was asked about again";
 }
 
 TEST(PurchaseJourney, APaymentThatABusyOrderServerCouldNotConfirmIsCreditedAfterTheNextLogin)

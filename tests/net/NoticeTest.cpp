@@ -31,9 +31,9 @@ protected:
 
     /// The device keeps a record of player 7, and one of player 8. The game starts and logs in as 7, and the server's
     /// record has the month card's pay for today, 100 gold, on 10.
-    void launchWithTheDeviceKeeping(const PlayerGameData& kept, int serverSaves)
+    void launchWithTheDeviceKeeping(const std::string& kept, int serverSaves)
     {
-        device.setString(std::string(TransmitData::kUnstoredKey) + "7", kept.toText());
+        device.setString(std::string(TransmitData::kUnstoredKey) + "7", kept);
         device.setString(std::string(TransmitData::kUnstoredKey) + "8", "mny=9;sv=99;");
         GameData::getInstance()->onRecordArrived = [] {};
         TransmitData::getInstance()->start();
@@ -134,7 +134,7 @@ TEST_F(Notices, ASaveMadeBeforeTheLoginIsAnsweredGoesAfterItAndLaterAnswersCount
 TEST_F(Notices, ARecordKeptOnTheDeviceThatWasSavedMoreOftenReplacesTheServersWithTodaysMonthCardPay)
 {
     const PlayerGameData kept{.gold = 50, .saveCount = 3};
-    launchWithTheDeviceKeeping(kept, 2);
+    launchWithTheDeviceKeeping(kept.toText(), 2);
     EXPECT_EQ(record.gold, 150);
     EXPECT_EQ(read(), action(105, kept.toText())) << "sent as it was kept";
     EXPECT_EQ(read(), action(105, PlayerGameData{.gold = 150, .saveCount = 4}.toText()));
@@ -149,12 +149,47 @@ TEST_F(Notices, ARecordKeptOnTheDeviceThatWasSavedMoreOftenReplacesTheServersWit
 
 TEST_F(Notices, ARecordKeptOnTheDeviceThatWasNotSavedMoreOftenIsForgotten)
 {
-    launchWithTheDeviceKeeping({.gold = 50, .saveCount = 3}, 3);
+    launchWithTheDeviceKeeping(PlayerGameData{.gold = 50, .saveCount = 3}.toText(), 3);
     EXPECT_EQ(record.gold, 110);
     EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(keptFor(7));
     EXPECT_TRUE(keptFor(8));
 }
+
+namespace {
+
+/// Records on the device that were saved more often than the server's, but that the game did not write as they stand.
+class DamagedRecordOnTheDevice : public Notices, public testing::WithParamInterface<std::string> {};
+
+PlayerGameData withMarks(int count)
+{
+    PlayerGameData record{.gold = 50, .saveCount = 3};
+    std::vector<std::string> orders;
+    for (int order = 0; order < count; ++order) {
+        orders.push_back(std::to_string(order));
+        record.noteCreditOf(orders.back(), orders);
+    }
+    return record;
+}
+
+const std::string kDamagedRecords[] = {
+    "sv=9;", // a new player's record
+    fmt::format("{}cr={};", PlayerGameData{.gold = 50, .saveCount = 3}.toText(), std::string(400, '7')), // no mark
+    withMarks(30).toText(), // whole, but longer than the server stores
+};
+
+} // namespace
+
+TEST_P(DamagedRecordOnTheDevice, IsForgottenAndTheServersRecordStands)
+{
+    launchWithTheDeviceKeeping(GetParam(), 2);
+    EXPECT_EQ(record.gold, 110);
+    EXPECT_TRUE(isQuiet()) << "nothing to send";
+    EXPECT_FALSE(keptFor(7));
+    EXPECT_TRUE(keptFor(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedRecordOnTheDevice, testing::ValuesIn(kDamagedRecords));
 
 TEST_F(Notices, EachTypeReachesItsHandlerAndUnreadableOnesReachNobody)
 {

@@ -3,6 +3,7 @@
 #include "engine/files/KeyValueStore.h"
 #include "game/GameData.h"
 #include "net/TransmitData.h"
+#include "net/wire/AccountMessages.h"
 #include "platform/HttpManager.h"
 #include "server/OrderServer.h"
 #include "store/CellHttpCenter.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <limits>
 
 using namespace quxanta;
 using namespace support;
@@ -623,7 +625,7 @@ TEST_F(Purchase, APaidOrderWaitsForThePlayerWhoPaidIt)
     EXPECT_EQ(gold(), 42);
 }
 
-TEST_F(Purchase, AnOrderNeitherConfirmedNorDeniedForThirtyDaysIsGivenUp)
+TEST_F(Purchase, AnOrderIsAskedAboutAfterEveryLoginUntilTheOrderServerAnswersWhateverTheDevicesClockSays)
 {
     openStore();
     answerWith(kIssued, "");
@@ -632,17 +634,89 @@ TEST_F(Purchase, AnOrderNeitherConfirmedNorDeniedForThirtyDaysIsGivenUp)
     EXPECT_THAT(outcome(), EndsWith("再次确认"));
     received();
 
+    // A month later, years later, and on a clock that has not been set since a power cut; with no answer, and with one
+    // that the order is not paid yet.
+    constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
     const std::int64_t paid = vela2d::WallClock::milliseconds();
-    const auto daysLater = [&](std::int64_t seconds) {
-        vela2d::WallClock::setSource([=] { return paid + seconds * 1000; });
-    };
-    daysLater(PaidOrders::kGiveUpSeconds - 60);
+    for (const std::int64_t later : {31 * kDay, 3650 * kDay, -20'000 * kDay}) {
+        vela2d::WallClock::setSource([=] { return paid + later; });
+        for (const char* answer : {"", R"({"code":2001,"message":"订单尚未支付"})"}) {
+            answerWith(kIssued, answer);
+            EXPECT_EQ(logInAs(0, {}), 1) << later;
+            untilRead(answer);
+            EXPECT_EQ(PaidOrders::getInstance()->outstanding().size(), 1U) << later;
+        }
+    }
+    answerWith(kIssued, kConfirmed);
     EXPECT_EQ(logInAs(0, {}), 1);
-    untilRead("");
-    daysLater(PaidOrders::kGiveUpSeconds + 60);
-    EXPECT_EQ(logInAs(0, {}), 0);
-    EXPECT_EQ(PaidOrders::getInstance()->outstanding(), std::vector<PaidOrder>{});
+    ASSERT_TRUE(waitUntil([] { return shown(kMessage); }));
+    EXPECT_EQ(textOf(kMessage), "您购买的月卡已到账");
+    EXPECT_EQ(gold(), 2);
     vela2d::WallClock::setSource({});
+}
+
+TEST_F(Purchase, HoweverManyOrdersWaitEachIsCreditedOnceAndNoMoreWaitThanTheRecordCanMark)
+{
+    openStore();
+    PaidOrders& paid = *PaidOrders::getInstance();
+    const auto buy = [&](int order) {
+        answerWith(fmt::format(R"({{"code":0,"data":{{"orderid":"W{}"}}}})", order));
+        orderAndAwaitPayment();
+        java->endPayment(0);
+        return outcome();
+    };
+
+    // The game server stores none of their saves meanwhile.
+    for (int order = 1; order <= 9; ++order)
+        ASSERT_EQ(buy(order), "支付成功");
+    EXPECT_EQ(gold(), 9 * 2);
+    EXPECT_EQ(paid.outstanding().size(), 9U);
+    received();
+    EXPECT_EQ(logInAs(0, GameData::getInstance()->playerRecord), 0) << "the record holds the credit of all nine";
+    EXPECT_EQ(gold(), 9 * 2);
+
+    const int most = static_cast<int>(PaidOrders::kMostWaiting);
+    for (int order = 10; order <= most; ++order)
+        ASSERT_EQ(buy(order), "支付成功");
+    received();
+    java->news();
+    press(kEnter);
+    runSeconds(0.5f);
+    shot("purchase-too-many-waiting");
+    EXPECT_EQ(outcome(), "FAIL:之前购买的商品仍在确认中,请稍后再试");
+    EXPECT_EQ(received(), Lines{}) << "no order is asked for";
+    EXPECT_EQ(payments(), Lines{});
+    EXPECT_EQ(gold(), most * 2);
+
+    storeTheRecord();
+    EXPECT_EQ(paid.outstanding(), std::vector<PaidOrder>{});
+    EXPECT_EQ(buy(most + 1), "支付成功") << "once the server holds their credit";
+    EXPECT_EQ(gold(), (most + 1) * 2);
+    const PlayerGameData& record = GameData::getInstance()->playerRecord;
+    EXPECT_FALSE(record.holdsCreditOf(fmt::format("W{}", most + 1 - PlayerGameData::kCreditedOrdersKept)))
+        << "none waits, so the oldest marks go";
+    EXPECT_TRUE(record.holdsCreditOf(fmt::format("W{}", most + 2 - PlayerGameData::kCreditedOrdersKept)));
+}
+
+TEST(PaidOrderMarks, TheLongestRecordWithTheMarksOfAllOrdersThatMayWaitIsOneThatTheServerStores)
+{
+    PlayerGameData longest{.gold = std::numeric_limits<int>::max(),
+                           .progressText = std::string(GameData::kProgressLength, '3'),
+                           .lastFreeSpinDay = 31,
+                           .saveCount = std::numeric_limits<int>::max()};
+    for (int PlayerGameData::*level :
+         {&PlayerGameData::tamsuLevel, &PlayerGameData::zhuZhuXiaLevel, &PlayerGameData::daShengLevel,
+          &PlayerGameData::gunLevel, &PlayerGameData::armorLevel, &PlayerGameData::grenadeLevel,
+          &PlayerGameData::rocketLevel, &PlayerGameData::baseWeaponLevel, &PlayerGameData::baseLifeLevel,
+          &PlayerGameData::baseLeafLevel, &PlayerGameData::baseTeamLevel})
+        longest.*level = PlayerGameData::highestOf(level);
+    std::vector<std::string> waiting;
+    for (std::size_t order = 0; order < PaidOrders::kMostWaiting; ++order) {
+        waiting.push_back(std::to_string(order));
+        longest.noteCreditOf(waiting.back(), waiting);
+    }
+    ASSERT_EQ(PlayerGameData::fromText(longest.toText()), longest);
+    EXPECT_LE(longest.toText().size(), Protocol::V10::ToolMobile::NoticeAward::kMaxText2);
 }
 
 TEST_F(Purchase, ADeviceThatCannotWriteStillCreditsThePurchaseInPlayOnce)
